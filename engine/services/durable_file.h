@@ -1,0 +1,32 @@
+#pragma once
+// One small file that must survive crashes: read it whole, replace it atomically, set it aside.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+#include <string_view>
+
+namespace engine::durable_file {
+
+/// What readWhole() found.
+struct ReadResult {
+  enum class Status { Missing, Read, Unreadable };
+  Status status = Status::Missing;  ///< Missing only when nothing at all is at the path
+  std::string bytes;                ///< the content, when Read
+  std::string error;                ///< why, when Unreadable
+};
+
+/// Reads the file whole; files above `maxBytes` are Unreadable rather than loaded.
+ReadResult readWhole(const std::filesystem::path& file, std::size_t maxBytes);
+
+/// Replaces the file's content with `bytes` so that a crash at any moment leaves the old content
+/// or the new one: temporary file beside it, fsync, rename over, fsync the folder. Creates the
+/// folder when it is missing. Returns an empty string on success, otherwise what failed.
+std::string replaceAtomically(const std::filesystem::path& file, std::string_view bytes);
+
+/// Renames the file to "<name>.damaged-<N>" with the smallest free N >= 1 and returns the new
+/// path, or nullopt with the reason in `error`.
+std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
+                                              std::string& error);
+
+}  // namespace engine::durable_file

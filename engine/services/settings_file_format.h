@@ -1,0 +1,27 @@
+#pragma once
+// Turning the settings store's entries into the bytes of its file and back.
+
+#include <map>
+#include <string>
+#include <string_view>
+
+#include "engine/settings_store.h"
+
+namespace engine::settings_file {
+
+/// The store's entries, keyed by raw bytes.
+using Entries = std::map<std::string, SettingsStore::Value, std::less<>>;
+
+/// The whole file for `entries`.
+std::string encode(const Entries& entries);
+
+/// What decode() found: `problem` is empty for a valid file, otherwise it says what is wrong.
+struct Decoded {
+  Entries entries;      ///< valid only when `problem` is empty
+  std::string problem;  ///< e.g. "checksum mismatch", "line 3: unknown type"
+};
+
+/// Reads a whole file; any bytes are accepted as input and anything but a valid file is a problem.
+Decoded decode(std::string_view bytes);
+
+}  // namespace engine::settings_file

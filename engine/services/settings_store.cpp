@@ -1,0 +1,127 @@
+#include "engine/settings_store.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <exception>
+
+#include "durable_file.h"
+#include "settings_file_format.h"
+
+namespace engine {
+namespace {
+
+// Far above any real progress file; a bigger one is damage, and loading it could exhaust memory.
+constexpr std::size_t kMaxFileBytes = 16u << 20;
+
+void reportOnStderr(const std::string& message) {
+  const std::string line = "settings: " + message + "\n";
+  std::fwrite(line.data(), 1, line.size(), stderr);
+}
+
+template <typename T>
+T read(const std::map<std::string, SettingsStore::Value, std::less<>>& entries,
+       std::string_view key, T def) {
+  const auto found = entries.find(key);
+  if (found == entries.end()) return def;
+  if (const T* value = std::get_if<T>(&found->second)) return *value;
+  return def;
+}
+
+}  // namespace
+
+SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
+
+std::filesystem::path SettingsStore::defaultFile() {
+  const std::filesystem::path tail = std::filesystem::path("quillmoor") / "settings.dat";
+  // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
+    return std::filesystem::path(xdg) / tail;
+  }
+  if (const char* home = std::getenv("HOME"); home != nullptr && home[0] != '\0') {
+    return std::filesystem::path(home) / ".local" / "share" / tail;
+  }
+  return tail;  // no home at all: the current folder is the only place left
+}
+
+void SettingsStore::load() {
+  using durable_file::ReadResult;
+  ReadResult read = durable_file::readWhole(file_, kMaxFileBytes);
+  if (read.status == ReadResult::Status::Missing) return;
+
+  std::string problem;
+  if (read.status == ReadResult::Status::Unreadable) {
+    problem = "could not be read: " + read.error;
+  } else {
+    settings_file::Decoded decoded = settings_file::decode(read.bytes);
+    if (decoded.problem.empty()) {
+      entries_ = std::move(decoded.entries);
+      return;
+    }
+    problem = std::move(decoded.problem);
+  }
+
+  std::string error;
+  const auto copy = durable_file::setAside(file_, error);
+  if (copy) {
+    reportOnStderr(file_.string() + " is damaged (" + problem + "); kept it as " + copy->string() +
+                   " and started from defaults");
+  } else {
+    reportOnStderr(file_.string() + " is damaged (" + problem + ") and could not be set aside (" +
+                   error + "); started from defaults");
+  }
+}
+
+bool SettingsStore::getBool(std::string_view key, bool def) const {
+  return read(entries_, key, def);
+}
+
+int SettingsStore::getInt(std::string_view key, int def) const { return read(entries_, key, def); }
+
+float SettingsStore::getFloat(std::string_view key, float def) const {
+  return read(entries_, key, def);
+}
+
+std::string SettingsStore::getString(std::string_view key, std::string def) const {
+  return read(entries_, key, std::move(def));
+}
+
+void SettingsStore::set(std::string_view key, Value value) {
+  const auto found = entries_.find(key);
+  if (found != entries_.end()) {
+    found->second = std::move(value);
+  } else {
+    entries_.emplace(std::string(key), std::move(value));
+  }
+}
+
+void SettingsStore::setBool(std::string_view key, bool value) { set(key, value); }
+void SettingsStore::setInt(std::string_view key, int value) { set(key, value); }
+void SettingsStore::setFloat(std::string_view key, float value) { set(key, value); }
+void SettingsStore::setString(std::string_view key, std::string value) {
+  set(key, std::move(value));
+}
+
+bool SettingsStore::has(std::string_view key) const { return entries_.find(key) != entries_.end(); }
+
+std::vector<std::string> SettingsStore::keys() const {
+  std::vector<std::string> sorted;
+  sorted.reserve(entries_.size());
+  for (const auto& [key, value] : entries_) sorted.push_back(key);
+  return sorted;
+}
+
+void SettingsStore::clear() { entries_.clear(); }
+
+bool SettingsStore::flush() {
+  try {
+    const std::string error =
+        durable_file::replaceAtomically(file_, settings_file::encode(entries_));
+    if (error.empty()) return true;
+    reportOnStderr("flush failed, progress not saved: " + error);
+  } catch (const std::exception& e) {
+    reportOnStderr(std::string("flush failed, progress not saved: ") + e.what());
+  }
+  return false;
+}
+
+}  // namespace engine
