@@ -1,0 +1,217 @@
+#include "engine/event_dispatcher.h"
+
+#include <algorithm>
+#include <unordered_map>
+
+#include "engine/director.h"
+#include "engine/node.h"
+#include "engine/scene.h"
+
+namespace engine {
+
+namespace {
+
+// Draw order of every node of the running scene: later means nearer the front.
+void numberInDrawOrder(const Node* node, std::unordered_map<const Node*, std::size_t>& order,
+                       std::size_t& counter) {
+  const std::vector<Node*>& kids = node->getChildren();
+  std::size_t i = 0;
+  for (; i < kids.size() && kids[i]->getLocalZOrder() < 0; ++i)
+    numberInDrawOrder(kids[i], order, counter);
+  order[node] = counter++;
+  for (; i < kids.size(); ++i) numberInDrawOrder(kids[i], order, counter);
+}
+
+// Runs a dispatch with the entry list locked against erasure.
+struct DepthGuard {
+  int& depth;
+  explicit DepthGuard(int& d) : depth(d) { ++depth; }
+  ~DepthGuard() { --depth; }
+};
+
+}  // namespace
+
+EventDispatcher::EventDispatcher() = default;
+EventDispatcher::~EventDispatcher() = default;
+
+EventDispatcher::Entry* EventDispatcher::add(std::unique_ptr<Entry> entry) {
+  entries_.push_back(std::move(entry));
+  return entries_.back().get();
+}
+
+TouchListener* EventDispatcher::addTouchListener(std::unique_ptr<TouchListener> listener,
+                                                 Node* node) {
+  auto e = std::make_unique<Entry>();
+  e->node = node;
+  e->touch = std::move(listener);
+  return add(std::move(e))->touch.get();
+}
+
+KeyboardListener* EventDispatcher::addKeyboardListener(std::unique_ptr<KeyboardListener> listener,
+                                                       Node* node) {
+  auto e = std::make_unique<Entry>();
+  e->node = node;
+  e->keyboard = std::move(listener);
+  return add(std::move(e))->keyboard.get();
+}
+
+ContactListener* EventDispatcher::addContactListener(std::unique_ptr<ContactListener> listener,
+                                                     Node* node) {
+  auto e = std::make_unique<Entry>();
+  e->node = node;
+  e->contact = std::move(listener);
+  return add(std::move(e))->contact.get();
+}
+
+void EventDispatcher::removeListener(const void* listener) {
+  for (auto& e : entries_) {
+    if (e->touch.get() == listener || e->keyboard.get() == listener ||
+        e->contact.get() == listener)
+      e->removed = true;
+  }
+  sweep();
+}
+
+void EventDispatcher::removeListenersFor(const Node* node) {
+  bool any = false;
+  for (auto& e : entries_) {
+    if (e->node == node) {
+      e->removed = true;
+      any = true;
+    }
+  }
+  if (any) sweep();
+}
+
+void EventDispatcher::removeAll() {
+  for (auto& e : entries_) e->removed = true;
+  claims_.clear();
+  sweep();
+}
+
+void EventDispatcher::sweep() {
+  if (dispatchDepth_ > 0) return;
+  claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
+                               [](const Claim& c) { return c.entry->removed; }),
+                claims_.end());
+  entries_.erase(std::remove_if(entries_.begin(), entries_.end(),
+                                [](const std::unique_ptr<Entry>& e) { return e->removed; }),
+                 entries_.end());
+}
+
+std::vector<EventDispatcher::Entry*> EventDispatcher::activeByPriority(Kind kind) {
+  std::vector<Entry*> active;
+  for (auto& e : entries_) {
+    if (e->removed || !e->node || !e->node->isRunning()) continue;
+    const bool match = (kind == Kind::kTouch && e->touch) ||
+                       (kind == Kind::kKeyboard && e->keyboard) ||
+                       (kind == Kind::kContact && e->contact);
+    if (match) active.push_back(e.get());
+  }
+  if (active.size() < 2) return active;
+  std::unordered_map<const Node*, std::size_t> order;
+  std::size_t counter = 0;
+  if (Scene* scene = Director::instance().getRunningScene()) numberInDrawOrder(scene, order, counter);
+  auto rank = [&](const Entry* e) {
+    auto it = order.find(e->node);
+    return it == order.end() ? std::size_t{0} : it->second;
+  };
+  // Front-most first; ties (several listeners on one node) keep registration order.
+  std::stable_sort(active.begin(), active.end(),
+                   [&](const Entry* a, const Entry* b) { return rank(a) > rank(b); });
+  return active;
+}
+
+void EventDispatcher::dispatchTouchBegan(Touch& touch) {
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (Entry* e : activeByPriority(Kind::kTouch)) {
+      if (!enabled_) break;
+      if (e->removed || !e->touch->onTouchBegan) continue;
+      if (e->touch->onTouchBegan(touch)) {
+        claims_.push_back({touch.id, e});
+        if (e->touch->swallowTouches) break;
+      }
+    }
+  }
+  sweep();
+}
+
+void EventDispatcher::dispatchTouchMoved(Touch& touch) {
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    const std::vector<Claim> claims = claims_;
+    for (const Claim& c : claims) {
+      if (!enabled_) break;
+      if (c.touchId != touch.id || c.entry->removed || !c.entry->node->isRunning()) continue;
+      if (c.entry->touch->onTouchMoved) c.entry->touch->onTouchMoved(touch);
+    }
+  }
+  sweep();
+}
+
+void EventDispatcher::dispatchTouchEnded(Touch& touch) {
+  const std::vector<Claim> claims = claims_;
+  claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
+                               [&](const Claim& c) { return c.touchId == touch.id; }),
+                claims_.end());
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (const Claim& c : claims) {
+      if (!enabled_) break;
+      if (c.touchId != touch.id || c.entry->removed || !c.entry->node->isRunning()) continue;
+      if (c.entry->touch->onTouchEnded) c.entry->touch->onTouchEnded(touch);
+    }
+  }
+  sweep();
+}
+
+void EventDispatcher::dispatchTouchCancelled(Touch& touch) {
+  const std::vector<Claim> claims = claims_;
+  claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
+                               [&](const Claim& c) { return c.touchId == touch.id; }),
+                claims_.end());
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (const Claim& c : claims) {
+      if (c.touchId != touch.id || c.entry->removed || !c.entry->node->isRunning()) continue;
+      if (c.entry->touch->onTouchCancelled) c.entry->touch->onTouchCancelled(touch);
+    }
+  }
+  sweep();
+}
+
+void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (Entry* e : activeByPriority(Kind::kKeyboard)) {
+      if (!enabled_) break;
+      if (e->removed) continue;
+      auto& fn = pressed ? e->keyboard->onKeyPressed : e->keyboard->onKeyReleased;
+      if (fn) fn(code);
+    }
+  }
+  sweep();
+}
+
+bool EventDispatcher::dispatchContactBegin(PhysicsContact& contact) {
+  if (!enabled_) return true;
+  bool accept = true;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (Entry* e : activeByPriority(Kind::kContact)) {
+      if (!enabled_) break;
+      if (e->removed || !e->contact->onContactBegin) continue;
+      if (!e->contact->onContactBegin(contact)) accept = false;
+    }
+  }
+  sweep();
+  return accept;
+}
+
+}  // namespace engine
