@@ -55,7 +55,8 @@ ReadResult readWhole(const std::filesystem::path& file, std::size_t maxBytes) {
   ReadResult result;
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
   if (!fd.valid()) {
-    if (errno == ENOENT) return result;
+    // ENOTDIR: a file stands where a folder on the path should be, so there is no store file.
+    if (errno == ENOENT || errno == ENOTDIR) return result;
     result.status = ReadResult::Status::Unreadable;
     result.error = std::strerror(errno);
     return result;

@@ -28,6 +28,7 @@ namespace {
 constexpr std::string_view kHeader = "quillmoor-settings 1\n";
 constexpr std::string_view kHeaderPrefix = "quillmoor-settings ";
 constexpr std::string_view kHexDigits = "0123456789abcdef";
+constexpr const char* kNoEndLine = "the file does not finish with an end line (cut short?)";
 
 std::uint64_t fnv1a64(std::string_view bytes) {
   std::uint64_t hash = 0xcbf29ce484222325ull;
@@ -179,16 +180,16 @@ Decoded decode(std::string_view bytes) {
     return result;
   };
   if (bytes.empty()) return fail("the file is empty");
-  if (bytes.back() != '\n') return fail("the file is cut short (no end line)");
+  if (bytes.back() != '\n') return fail(kNoEndLine);
 
   const auto lastBreak = bytes.rfind('\n', bytes.size() - 2);
   const std::size_t endLineStart = lastBreak == std::string_view::npos ? 0 : lastBreak + 1;
   const std::string_view body = bytes.substr(0, endLineStart);
   const auto endFields = splitFields(bytes.substr(endLineStart, bytes.size() - 1 - endLineStart));
-  if (endFields.size() != 3 || endFields[0] != "end") {
-    return fail("the file is cut short (no end line)");
-  }
-  const auto count = parseWhole<std::size_t>(endFields[1]);
+  if (endFields.size() != 3 || endFields[0] != "end") return fail(kNoEndLine);
+  // The end line is outside the checksum, so only one spelling of the count is allowed.
+  const bool canonicalCount = endFields[1].size() == 1 || !endFields[1].starts_with('0');
+  const auto count = canonicalCount ? parseWhole<std::size_t>(endFields[1]) : std::nullopt;
   const auto checksum = parseHex64(endFields[2]);
   if (!count || !checksum) return fail("the end line is damaged");
   if (*checksum != fnv1a64(body)) return fail("checksum mismatch");

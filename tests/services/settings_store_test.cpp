@@ -1,0 +1,223 @@
+#include "engine/settings_store.h"
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+#include <fstream>
+#include <limits>
+#include <optional>
+#include <string>
+#include <type_traits>
+#include <variant>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "stderr_capture.h"
+#include "temp_folder.h"
+
+namespace engine {
+namespace {
+
+using testing::StderrCapture;
+using testing::TempFolder;
+using namespace std::string_literals;
+
+struct Entry {
+  std::string key;
+  SettingsStore::Value value;
+};
+
+void store(SettingsStore& settings, const Entry& entry) {
+  std::visit(
+      [&](const auto& v) {
+        using T = std::decay_t<decltype(v)>;
+        if constexpr (std::is_same_v<T, bool>) settings.setBool(entry.key, v);
+        if constexpr (std::is_same_v<T, int>) settings.setInt(entry.key, v);
+        if constexpr (std::is_same_v<T, float>) settings.setFloat(entry.key, v);
+        if constexpr (std::is_same_v<T, std::string>) settings.setString(entry.key, v);
+      },
+      entry.value);
+}
+
+// Reads back with the getter of the type the entry was written with, and defaults that differ
+// from every stored value, so a missing entry cannot pass for a stored one.
+void expectStored(const SettingsStore& settings, const Entry& entry) {
+  SCOPED_TRACE("key \"" + entry.key + "\"");
+  ASSERT_TRUE(settings.has(entry.key));
+  if (const bool* b = std::get_if<bool>(&entry.value)) {
+    EXPECT_EQ(settings.getBool(entry.key, !*b), *b);
+  } else if (const int* n = std::get_if<int>(&entry.value)) {
+    EXPECT_EQ(settings.getInt(entry.key, *n == 7 ? 8 : 7), *n);
+  } else if (const float* f = std::get_if<float>(&entry.value)) {
+    const float got = settings.getFloat(entry.key, 42.5f);
+    if (std::isnan(*f)) {
+      EXPECT_TRUE(std::isnan(got));
+    } else {
+      EXPECT_EQ(got, *f);
+      EXPECT_EQ(std::signbit(got), std::signbit(*f));
+    }
+  } else {
+    EXPECT_EQ(settings.getString(entry.key, "<default>"), std::get<std::string>(entry.value));
+  }
+}
+
+const std::vector<Entry>& oddEntries() {
+  static const std::vector<Entry> entries = {
+      {"PG_FirstTimeLaunch", true},
+      {"FirstOpenShop", false},
+      {"WhichJarCome", 17},
+      {"int min", std::numeric_limits<int>::min()},
+      {"int max", std::numeric_limits<int>::max()},
+      {"zero", 0},
+      {"tenth", 0.1f},
+      {"negative zero", -0.0f},
+      {"smallest subnormal", std::numeric_limits<float>::denorm_min()},
+      {"float max", std::numeric_limits<float>::max()},
+      {"infinity", -std::numeric_limits<float>::infinity()},
+      {"not a number", std::numeric_limits<float>::quiet_NaN()},
+      {"", "value under the empty key"s},
+      {"empty string", ""s},
+      {"line\nbreak\r\n", "two\nlines\n"s},
+      {"  spaces  ", " a b "s},
+      {"escape-lookalike", "\\x41 is not A"s},
+      {"\\", "\\"s},
+      {"non-ASCII: Fisch ü 魚", "🐡 puffer"s},
+      {"nul\0byte"s, "\0\xff\x80\x01"s},
+      {"end 3 0000000000000000", "quillmoor-settings 1\n"s},
+  };
+  return entries;
+}
+
+TEST(SettingsStore, EveryTypeAndOddBytesSurviveAFlushAndReload) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  {
+    SettingsStore settings(file);
+    for (const Entry& entry : oddEntries()) store(settings, entry);
+    ASSERT_TRUE(settings.flush());
+  }
+  StderrCapture stderrText;
+  SettingsStore reloaded(file);
+  EXPECT_EQ(stderrText.text(), "") << "a file we wrote must load without complaint";
+  for (const Entry& entry : oddEntries()) expectStored(reloaded, entry);
+  EXPECT_EQ(reloaded.keys().size(), oddEntries().size());
+}
+
+TEST(SettingsStore, AbsentKeysAndOtherTypesReadAsTheDefault) {
+  TempFolder folder;
+  SettingsStore settings(folder / "settings.dat");
+  EXPECT_FALSE(settings.getBool("BestScore"));
+  EXPECT_EQ(settings.getInt("BestScore"), 0);
+  EXPECT_EQ(settings.getFloat("BestScore"), 0.0f);
+  EXPECT_EQ(settings.getString("BestScore"), "");
+  EXPECT_FALSE(settings.has("BestScore"));
+
+  settings.setInt("BestScore", 12);
+  EXPECT_TRUE(settings.getBool("BestScore", true));
+  EXPECT_EQ(settings.getFloat("BestScore", 2.5f), 2.5f);
+  EXPECT_EQ(settings.getString("BestScore", "none"), "none");
+  EXPECT_EQ(settings.getInt("BestScore", 3), 12);
+
+  settings.setBool("BestScore", true);  // a write of another type replaces the value
+  EXPECT_EQ(settings.getInt("BestScore", 3), 3);
+  EXPECT_TRUE(settings.getBool("BestScore"));
+}
+
+TEST(SettingsStore, KeysAreSortedAndClearEmptiesTheFileAtTheNextFlush) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  SettingsStore settings(file);
+  settings.setInt("b", 1);
+  settings.setInt("a", 1);
+  settings.setInt("B", 1);
+  EXPECT_EQ(settings.keys(), (std::vector<std::string>{"B", "a", "b"}));
+  ASSERT_TRUE(settings.flush());
+
+  settings.clear();
+  EXPECT_TRUE(settings.keys().empty());
+  EXPECT_EQ(SettingsStore(file).keys().size(), 3u) << "clear() alone must not touch the file";
+  ASSERT_TRUE(settings.flush());
+  EXPECT_TRUE(SettingsStore(file).keys().empty());
+}
+
+TEST(SettingsStore, AMissingFileIsSilentAndTheFolderAppearsOnlyAtTheFirstFlush) {
+  TempFolder folder;
+  const auto file = folder / "data" / "quillmoor" / "settings.dat";
+  StderrCapture stderrText;
+  SettingsStore settings(file);
+  EXPECT_TRUE(settings.keys().empty());
+  EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
+  settings.setInt("WhichJarCome", 1);
+  EXPECT_TRUE(settings.flush());
+  EXPECT_EQ(stderrText.text(), "");
+  EXPECT_EQ(SettingsStore(file).getInt("WhichJarCome"), 1);
+  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << "no temporary file left behind";
+}
+
+TEST(SettingsStore, AFailedFlushSaysSoOnStderrAndReturnsFalse) {
+  TempFolder folder;
+  const auto blocker = folder / "not-a-folder";
+  { std::ofstream(blocker) << "x"; }  // a file where the data folder should be
+  SettingsStore settings(blocker / "settings.dat");
+  settings.setInt("BestScore", 5);
+  StderrCapture stderrText;
+  EXPECT_FALSE(settings.flush());
+  const std::string text = stderrText.text();
+  EXPECT_NE(text.find("settings: flush failed"), std::string::npos) << text;
+  EXPECT_NE(text.find(blocker.string()), std::string::npos) << text;
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_EQ(settings.getInt("BestScore"), 5) << "memory keeps the value for a later flush";
+}
+
+// Sets environment variables for one scope and puts the old values back.
+class EnvironmentOverride {
+ public:
+  void set(const char* name, const char* value) {
+    const char* old = std::getenv(name);
+    saved_.push_back({name, old ? std::optional<std::string>(old) : std::nullopt});
+    if (value) {
+      ::setenv(name, value, 1);
+    } else {
+      ::unsetenv(name);
+    }
+  }
+  ~EnvironmentOverride() {
+    for (auto it = saved_.rbegin(); it != saved_.rend(); ++it) {
+      if (it->second) {
+        ::setenv(it->first.c_str(), it->second->c_str(), 1);
+      } else {
+        ::unsetenv(it->first.c_str());
+      }
+    }
+  }
+
+ private:
+  std::vector<std::pair<std::string, std::optional<std::string>>> saved_;
+};
+
+TEST(SettingsStore, DefaultFileFollowsXdgDataHomeThenHome) {
+  struct Case {
+    const char* xdg;
+    const char* home;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {"/xdg/data", "/home/p", "/xdg/data/quillmoor/settings.dat"},
+      {nullptr, "/home/p", "/home/p/.local/share/quillmoor/settings.dat"},
+      {"", "/home/p", "/home/p/.local/share/quillmoor/settings.dat"},
+      {"relative/data", "/home/p", "/home/p/.local/share/quillmoor/settings.dat"},
+      {nullptr, nullptr, "quillmoor/settings.dat"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string("XDG_DATA_HOME=") + (c.xdg ? c.xdg : "(unset)") +
+                 " HOME=" + (c.home ? c.home : "(unset)"));
+    EnvironmentOverride env;
+    env.set("XDG_DATA_HOME", c.xdg);
+    env.set("HOME", c.home);
+    EXPECT_EQ(SettingsStore::defaultFile(), std::filesystem::path(c.expected));
+  }
+}
+
+}  // namespace
+}  // namespace engine
