@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/director.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -38,7 +39,8 @@ void Scheduler::schedule(Node* target, TimerKey key, std::function<void()> fn, f
   t->interval = std::max(0.0f, interval);
   t->delay = std::max(0.0f, delay);
   t->repeat = repeat;
-  t->madeInFrame = currentFrame_;
+  // Counting starts with the frame after the one that is running (or last ran) now.
+  t->madeInFrame = Director::instance().getFrameCount();
   timers_.push_back(std::move(t));
   ++timersPerTarget_[target];
 }

@@ -53,6 +53,12 @@ ActionPtr sequence(A... steps) {
 }
 /// Runs the actions together; lasts as long as the longest.
 ActionPtr spawn(std::vector<ActionPtr> parts);
+template <class... A>
+ActionPtr spawn(A... parts) {
+  std::vector<ActionPtr> v;
+  (v.push_back(std::move(parts)), ...);
+  return spawn(std::move(v));
+}
 /// Runs `inner` `times` times (0xFFFFFFFF, what -1 becomes as unsigned, is practically forever).
 ActionPtr repeat(ActionPtr inner, unsigned times);
 /// Restarts `inner` for ever (never done).

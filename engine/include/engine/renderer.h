@@ -3,6 +3,7 @@
 // world space (design units, y up); a backend maps the design area onto its target.
 
 #include <cstdint>
+#include <filesystem>
 #include <span>
 
 #include "engine/geometry.h"
@@ -29,6 +30,8 @@ class Renderer {
   /// Line segments (pairs of points), for debug overlays.
   virtual void drawLines(std::span<const Vec2> /*pointPairs*/, Color4B /*color*/) {}
   virtual void endFrame() = 0;
+  /// Saves the last finished frame as PNG; false when this renderer keeps no pixels.
+  virtual bool saveFrame(const std::filesystem::path& /*pngFile*/) { return false; }
 };
 
 /// Draws nothing; counts what it was asked (tests and headless runs).
