@@ -31,9 +31,7 @@ void IntervalAction::step(float dt) {
   update(static_cast<float>(std::clamp(t, 0.0, 1.0)));
 }
 
-bool IntervalAction::isDone() const {
-  return !firstTick_ && elapsed_ + kTimeEpsilon >= duration_;
-}
+bool IntervalAction::isDone() const { return !firstTick_ && elapsed_ + kTimeEpsilon >= duration_; }
 
 void InstantAction::startWithTarget(Node* target) {
   FiniteTimeAction::startWithTarget(target);

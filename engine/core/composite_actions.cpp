@@ -106,14 +106,13 @@ class Repeat final : public IntervalAction {
       return;
     }
     const double now = t >= 1.0f ? innerDuration * times_ : static_cast<double>(t) * duration_;
-    const auto finished = static_cast<unsigned>(
-        std::min<double>(times_, std::floor(now / innerDuration + 1e-9)));
+    const auto finished =
+        static_cast<unsigned>(std::min<double>(times_, std::floor(now / innerDuration + 1e-9)));
     while (done_ < finished) runOnce();
-    if (done_ < times_) inner_->update(static_cast<float>((now - done_ * innerDuration) / innerDuration));
+    if (done_ < times_)
+      inner_->update(static_cast<float>((now - done_ * innerDuration) / innerDuration));
   }
-  bool isDone() const override {
-    return IntervalAction::isDone() && done_ >= times_;
-  }
+  bool isDone() const override { return IntervalAction::isDone() && done_ >= times_; }
 
  private:
   void runOnce() {

@@ -35,7 +35,7 @@ struct Director::Impl {
     Transition transition;
   };
   struct Fade {
-    Scene* outgoing = nullptr;  // drawn during the first half
+    Scene* outgoing = nullptr;             // drawn during the first half
     std::unique_ptr<Scene> outgoingOwned;  // a replaced scene lives until the fade ends
     double duration = 0;
     double elapsed = 0;
@@ -346,7 +346,9 @@ SettingsStore& Director::settings() {
   return *settings_;
 }
 
-void Director::setSettingsStore(std::unique_ptr<SettingsStore> store) { settings_ = std::move(store); }
+void Director::setSettingsStore(std::unique_ptr<SettingsStore> store) {
+  settings_ = std::move(store);
+}
 
 JavaBridge& Director::javaBridge() { return *javaBridge_; }
 

@@ -65,8 +65,7 @@ ContactListener* EventDispatcher::addContactListener(std::unique_ptr<ContactList
 
 void EventDispatcher::removeListener(const void* listener) {
   for (auto& e : entries_) {
-    if (e->touch.get() == listener || e->keyboard.get() == listener ||
-        e->contact.get() == listener)
+    if (e->touch.get() == listener || e->keyboard.get() == listener || e->contact.get() == listener)
       e->removed = true;
   }
   sweep();
@@ -111,7 +110,8 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::activeByPriority(Kind kind
   if (active.size() < 2) return active;
   std::unordered_map<const Node*, std::size_t> order;
   std::size_t counter = 0;
-  if (Scene* scene = Director::instance().getRunningScene()) numberInDrawOrder(scene, order, counter);
+  if (Scene* scene = Director::instance().getRunningScene())
+    numberInDrawOrder(scene, order, counter);
   auto rank = [&](const Entry* e) {
     auto it = order.find(e->node);
     return it == order.end() ? std::size_t{0} : it->second;

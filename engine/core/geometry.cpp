@@ -40,16 +40,15 @@ AffineTransform AffineTransform::rotationClockwise(float degrees) {
 
 AffineTransform AffineTransform::concat(const AffineTransform& o) const {
   // (this ∘ o)(p) = this(o(p))
-  return {a * o.a + c * o.b,       b * o.a + d * o.b,       a * o.c + c * o.d,
-          b * o.c + d * o.d,       a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
+  return {a * o.a + c * o.b, b * o.a + d * o.b,        a * o.c + c * o.d,
+          b * o.c + d * o.d, a * o.tx + c * o.ty + tx, b * o.tx + d * o.ty + ty};
 }
 
 AffineTransform AffineTransform::inverted() const {
   const float det = a * d - b * c;
   if (det == 0.0f) return identity();
   const float inv = 1.0f / det;
-  return {d * inv,  -b * inv, -c * inv,
-          a * inv,  (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
+  return {d * inv, -b * inv, -c * inv, a * inv, (c * ty - d * tx) * inv, (b * tx - a * ty) * inv};
 }
 
 Rect AffineTransform::applyToRect(const Rect& r) const {

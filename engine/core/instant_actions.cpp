@@ -19,7 +19,9 @@ class Instant final : public InstantAction {
   std::function<void(Node*)> fn_;
 };
 
-ActionPtr instant(std::function<void(Node*)> fn) { return std::make_unique<Instant>(std::move(fn)); }
+ActionPtr instant(std::function<void(Node*)> fn) {
+  return std::make_unique<Instant>(std::move(fn));
+}
 
 }  // namespace
 

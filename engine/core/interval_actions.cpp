@@ -70,7 +70,8 @@ class FadeTo final : public IntervalAction {
   }
   void update(float t) override {
     const float v = static_cast<float>(from_) + (static_cast<float>(to_) - from_) * t;
-    target_->setOpacity(static_cast<std::uint8_t>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))));
+    target_->setOpacity(
+        static_cast<std::uint8_t>(std::lround(std::fmin(255.f, std::fmax(0.f, v)))));
   }
 
  private:

@@ -246,7 +246,9 @@ void Node::schedule(std::function<void()> fn, float interval, unsigned repeat, f
                                             delay);
 }
 
-void Node::unschedule(const TimerKey& key) { Director::instance().scheduler().unschedule(this, key); }
+void Node::unschedule(const TimerKey& key) {
+  Director::instance().scheduler().unschedule(this, key);
+}
 
 void Node::unscheduleAllCallbacks() { Director::instance().scheduler().unscheduleAllFor(this); }
 
@@ -311,11 +313,13 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float
   const float opacity = parentOpacity * static_cast<float>(opacity_) / 255.0f;
   const std::vector<Node*>& kids = getChildren();
   std::size_t i = 0;
-  for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i) kids[i]->visit(renderer, toWorld, opacity);
+  for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i)
+    kids[i]->visit(renderer, toWorld, opacity);
   draw(renderer, toWorld, opacity);
   for (; i < kids.size(); ++i) kids[i]->visit(renderer, toWorld, opacity);
 }
 
-void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/, float /*opacity*/) {}
+void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/, float /*opacity*/) {
+}
 
 }  // namespace engine

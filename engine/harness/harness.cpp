@@ -21,8 +21,8 @@ std::filesystem::path makeTempDir() {
   static std::atomic<int> counter{0};
   auto base = std::filesystem::temp_directory_path();
   for (;;) {
-    auto dir = base / ("quillmoor-test-" + std::to_string(::getpid()) + "-" +
-                       std::to_string(counter++));
+    auto dir =
+        base / ("quillmoor-test-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
     std::error_code ec;
     if (std::filesystem::create_directories(dir, ec)) return dir;
   }
@@ -44,7 +44,8 @@ Harness::Harness(HarnessOptions options) {
   d.seedRandom(options.seed);
   d.setAssetFolder(options.assets.empty() ? defaultAssetFolder() : options.assets);
   d.view().setFrameSize(options.window);
-  if (options.designResolution) d.view().setDesignResolutionSize(768, 1024, ResolutionPolicy::kExactFit);
+  if (options.designResolution)
+    d.view().setDesignResolutionSize(768, 1024, ResolutionPolicy::kExactFit);
   if (options.dataDir.empty()) {
     dataDir_ = makeTempDir();
     ownsDataDir_ = true;

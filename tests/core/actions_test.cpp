@@ -34,8 +34,9 @@ TEST(BackOut, PassesTheTargetByAboutTenPercentAndSettles) {
 TEST_F(ActionsTest, SequenceEndsInACallAfterItsWholeDuration) {
   std::vector<std::uint64_t> calls;
   const auto start = Director::instance().getFrameCount();
-  node->runAction(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.0f),
-                           callFunc([&] { calls.push_back(Director::instance().getFrameCount()); })));
+  node->runAction(sequence(scaleTo(0.1f, 0.9f), scaleTo(0.1f, 1.0f), callFunc([&] {
+                             calls.push_back(Director::instance().getFrameCount());
+                           })));
   h.frames(7);
   EXPECT_NEAR(node->getScaleX(), 0.9f, 1e-4) << "halfway: the first step is done";
   h.frames(30);
@@ -87,8 +88,8 @@ TEST_F(ActionsTest, RepeatCountsAndMinusOneIsPracticallyForever) {
   h.frames(60);
   EXPECT_EQ(calls, 3);
   calls = 0;
-  node->runAction(repeat(sequence(delay(0.1f), callFunc([&] { ++calls; })),
-                         static_cast<unsigned>(-1)));
+  node->runAction(
+      repeat(sequence(delay(0.1f), callFunc([&] { ++calls; })), static_cast<unsigned>(-1)));
   h.frames(65);
   EXPECT_EQ(calls, 10);
   EXPECT_EQ(node->getNumberOfRunningActions(), 1u);

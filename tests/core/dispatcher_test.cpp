@@ -1,8 +1,7 @@
-#include "engine/event_dispatcher.h"
-
 #include <gtest/gtest.h>
 
 #include "engine/director.h"
+#include "engine/event_dispatcher.h"
 #include "engine/layer.h"
 #include "engine/scene.h"
 #include "engine/testing/harness.h"

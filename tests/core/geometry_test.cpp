@@ -21,9 +21,8 @@ TEST(AffineTransform, ClockwiseRotationAndInverse) {
   const Vec2 p = rot.apply({1, 0});
   EXPECT_NEAR(p.x, 0, 1e-6);
   EXPECT_NEAR(p.y, -1, 1e-6) << "clockwise in a y-up space turns +x towards -y";
-  const AffineTransform t = AffineTransform::translation({5, 7})
-                                .concat(rot)
-                                .concat(AffineTransform::scaling(2, 3));
+  const AffineTransform t =
+      AffineTransform::translation({5, 7}).concat(rot).concat(AffineTransform::scaling(2, 3));
   const Vec2 q = t.inverted().apply(t.apply({3, -4}));
   EXPECT_NEAR(q.x, 3, 1e-5);
   EXPECT_NEAR(q.y, -4, 1e-5);

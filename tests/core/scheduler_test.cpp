@@ -60,7 +60,7 @@ TEST_F(SchedulerTest, RepeatingTimerKeepsItsIntervalUntilUnscheduled) {
 TEST_F(SchedulerTest, SchedulingTheSameMemberAgainReplacesTheTimer) {
   node->scheduleOnce(&Counter::tick, 0.5f);
   h.frames(20);
-  node->scheduleOnce(&Counter::tick, 0.5f);  // starts over
+  node->scheduleOnce(&Counter::tick, 0.5f);   // starts over
   node->scheduleOnce(&Counter::other, 0.1f);  // another key lives beside it
   h.frames(20);
   EXPECT_TRUE(node->ticks.empty()) << "the first timer was replaced, not kept";

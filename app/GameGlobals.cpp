@@ -1,0 +1,21 @@
+#include "app/GameGlobals.h"
+
+int LevelCounter = 1;
+int WhichJarCNT = 0;
+int whichFishSelect = 1;
+int HowFail = 0;
+int CurrentScore = 0;
+int LevelFailedCounter = 0;
+int ProgressTime = 200;
+int HowMuchJarFill = 0;
+int isMusic = 1;
+int isVocal = 1;
+float Scale_XY = 1.0f;
+bool isIphon5 = false;
+int isVideoFlag = 0;
+bool isVideoRunning = false;
+const char* AppActivityClassName = "org/quillmoor/game/AppActivity";
+Hand_Indication* _hndPA = nullptr;
+engine::PhysicsShapeCache* shapeCache = nullptr;
+Hand_Indication* _hndTPA = nullptr;
+engine::PhysicsShapeCache* shapeCache2 = nullptr;

@@ -1,0 +1,42 @@
+#pragma once
+// Process-wide game state through which the screens hand data to each other: a screen writes
+// these (or a saved key), replaces itself, and the next screen reads them while it builds.
+// All are touched on the main thread only.
+
+namespace engine {
+class PhysicsShapeCache;
+}
+class Hand_Indication;
+
+extern int LevelCounter;        ///< level number shown in level mode; starts at 1
+extern int WhichJarCNT;         ///< jar (1..50) of the play area being built
+extern int whichFishSelect;     ///< chosen fish skin (1..30)
+extern int HowFail;             ///< last failure: 1 not enough, 2 overfill
+extern int CurrentScore;        ///< puffer count of the last completed jar
+extern int LevelFailedCounter;  ///< failed levels since launch; every fourth offers a video
+extern int ProgressTime;        ///< time-attack seconds left (200 at a start)
+extern int HowMuchJarFill;      ///< jars filled in the current time-attack run
+extern int isMusic;             ///< music switch, 1 on (not saved)
+extern int isVocal;             ///< sound-effects switch, 1 on (not saved)
+extern float Scale_XY;          ///< extra vertical factor of menu/shop/popup pictures
+extern bool isIphon5;           ///< tall-screen device flag (set true at launch)
+extern int isVideoFlag;         ///< state of the rewarded-video request
+extern bool isVideoRunning;     ///< a rewarded video was watched to the end
+extern const char* AppActivityClassName;       ///< Java class of the activity the bridge calls
+extern Hand_Indication* _hndPA;                ///< hint overlay of the level play area (not owning)
+extern engine::PhysicsShapeCache* shapeCache;  ///< shape cache as the level play area got it
+extern Hand_Indication* _hndTPA;  ///< hint overlay of the time-attack play area (not owning)
+extern engine::PhysicsShapeCache* shapeCache2;  ///< shape cache as time attack got it
+
+/// Names of the saved keys (the settings store survives restarts).
+namespace SavedKey {
+inline constexpr const char* kFirstTimeLaunch = "PG_FirstTimeLaunch";
+inline constexpr const char* kWhichJarCome = "WhichJarCome";
+inline constexpr const char* kBestScore = "BestScore";
+inline constexpr const char* kFishUnlock = "FishUnlock";
+inline constexpr const char* kFirstOpenShop = "FirstOpenShop";
+inline constexpr const char* kFirstIndication = "FirstIndication";
+inline constexpr const char* kWhichFishSelected = "WhichFishSelected";
+/// "Fishopen_%d" for fish 1..30.
+inline constexpr const char* kFishOpenPattern = "Fishopen_%d";
+}  // namespace SavedKey

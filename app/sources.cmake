@@ -1,0 +1,4 @@
+list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameGlobals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenLayer.cpp)
