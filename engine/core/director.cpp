@@ -9,6 +9,7 @@
 #include "engine/event_dispatcher.h"
 #include "engine/java_bridge.h"
 #include "engine/node_body.h"
+#include "engine/platform_overlay.h"
 #include "engine/recording_audio_engine.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -99,6 +100,7 @@ void Director::reset() {
   javaBridge_ = std::make_unique<JavaBridge>();
   urlOpener_ = std::make_unique<RecordingUrlOpener>();
   renderer_ = nullptr;
+  overlays_.clear();
   random_.seed(kDefaultSeed);
   animationInterval_ = 1.0 / 60.0;
   animating_ = true;
@@ -208,6 +210,8 @@ void Director::applyPendingSceneChange() {
 void Director::runFrame() {
   if (!animating_) return;
   const std::uint64_t frame = ++frameCount_;
+  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
+    if (o->isActive()) o->update(kFrameSeconds);
   dispatchQueuedInput();
   scheduler_->tick(kFrameSeconds, frame);
   actionManager_->update(kFrameSeconds);
@@ -248,18 +252,45 @@ void Director::drawFrame() {
       if (SceneWorld* world = shown->getWorld()) world->debugDraw(*renderer_);
     }
   }
-  if (black > 0.0f) {
-    const auto a = static_cast<std::uint8_t>(std::clamp(black, 0.0f, 1.0f) * 255.0f + 0.5f);
-    const Color4B c{0, 0, 0, a};
-    const Vertex quad[6] = {{{0, 0}, {0, 1}, c},
-                            {{win.width, 0}, {1, 1}, c},
-                            {{win.width, win.height}, {1, 0}, c},
-                            {{0, 0}, {0, 1}, c},
-                            {{win.width, win.height}, {1, 0}, c},
-                            {{0, win.height}, {0, 0}, c}};
-    renderer_->drawTriangles(nullptr, quad);
-  }
+  if (black > 0.0f) drawBlack(black);
+  for (PlatformOverlay* o : overlays_)
+    if (o->isActive()) o->draw(*renderer_, win);
   renderer_->endFrame();
+}
+
+void Director::drawBlack(float amount) {
+  const Size win = getWinSize();
+  const auto a = static_cast<std::uint8_t>(std::clamp(amount, 0.0f, 1.0f) * 255.0f + 0.5f);
+  const Color4B c{0, 0, 0, a};
+  const Vertex quad[6] = {{{0, 0}, {0, 1}, c},
+                          {{win.width, 0}, {1, 1}, c},
+                          {{win.width, win.height}, {1, 0}, c},
+                          {{0, 0}, {0, 1}, c},
+                          {{win.width, win.height}, {1, 0}, c},
+                          {{0, win.height}, {0, 0}, c}};
+  renderer_->drawTriangles(nullptr, quad);
+}
+
+void Director::addOverlay(PlatformOverlay* overlay) {
+  if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
+    overlays_.push_back(overlay);
+}
+
+void Director::removeOverlay(PlatformOverlay* overlay) {
+  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
+}
+
+bool Director::overlayTakesKey(KeyCode key, bool pressed) {
+  // Top-most first.
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+    if ((*it)->isActive() && (*it)->handleKey(key, pressed)) return true;
+  return false;
+}
+
+bool Director::overlayTakesTouch(TouchPhase phase, Vec2 world) {
+  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
+    if ((*it)->isActive() && (*it)->handleTouch(phase, world)) return true;
+  return false;
 }
 
 void Director::destroyAtFrameEnd(std::unique_ptr<Node> node) {
@@ -299,10 +330,26 @@ void Director::dispatchQueuedInput() {
   for (const Impl::Input& in : events) {
     using K = Impl::Input::Kind;
     if (in.kind == K::kKey) {
-      dispatcher_->dispatchKey(in.key, in.pressed);
+      if (!overlayTakesKey(in.key, in.pressed)) dispatcher_->dispatchKey(in.key, in.pressed);
       continue;
     }
     const Vec2 world = view_->viewToWorld(in.point);
+    const TouchPhase phase = in.kind == K::kBegan   ? TouchPhase::kBegan
+                             : in.kind == K::kMoved ? TouchPhase::kMoved
+                             : in.kind == K::kEnded ? TouchPhase::kEnded
+                                                    : TouchPhase::kCancelled;
+    if (overlayTakesTouch(phase, world)) {
+      // The game never hears this touch; a touch it had begun is cancelled.
+      if (phase != TouchPhase::kBegan) {
+        auto open = impl_->touches.find(in.id);
+        if (open != impl_->touches.end()) {
+          Touch cancelled = open->second;
+          impl_->touches.erase(open);
+          dispatcher_->dispatchTouchCancelled(cancelled);
+        }
+      }
+      continue;
+    }
     if (in.kind == K::kBegan) {
       Touch t;
       t.id = in.id;

@@ -23,6 +23,8 @@ class AudioEngine;
 class EventDispatcher;
 class JavaBridge;
 class Node;
+class PlatformOverlay;
+enum class TouchPhase;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -123,6 +125,10 @@ class Director {
     return assetFolder_ / fileName;
   }
 
+  /// Shows `overlay` (not owned) over the game until removed; later overlays are on top.
+  void addOverlay(PlatformOverlay* overlay);
+  void removeOverlay(PlatformOverlay* overlay);
+
   // ---- engine internals -------------------------------------------------------------------
   /// Keeps a detached node (or scene) alive until the end of the frame.
   void destroyAtFrameEnd(std::unique_ptr<Node> node);
@@ -135,6 +141,9 @@ class Director {
   void applyPendingSceneChange();
   void dispatchQueuedInput();
   void destroyGraveyard();
+  void drawBlack(float amount);
+  bool overlayTakesKey(KeyCode key, bool pressed);
+  bool overlayTakesTouch(TouchPhase phase, Vec2 world);
 
   std::unique_ptr<View> view_;
   std::unique_ptr<EventDispatcher> dispatcher_;
@@ -146,6 +155,7 @@ class Director {
   std::unique_ptr<UrlOpener> urlOpener_;
   std::unique_ptr<Impl> impl_;
   Renderer* renderer_ = nullptr;
+  std::vector<PlatformOverlay*> overlays_;
   std::mt19937 random_{kDefaultSeed};
   std::filesystem::path assetFolder_{"resources"};
   double animationInterval_ = 1.0 / 60.0;
