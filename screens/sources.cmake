@@ -1,0 +1,4 @@
+list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameOver.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Main_Screen.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/VideoPopup.cpp)
