@@ -13,7 +13,8 @@
 //
 // The end line is written last, so a file cut short anywhere lacks it or fails its checksum; a
 // flipped byte fails the checksum. The reader accepts nothing else: no blank lines, no comments,
-// no bytes after the end line, no key twice.
+// no bytes after the end line, no key out of order or twice. Numbers may be spelled in any way
+// from_chars reads ("007"), so a file is not always byte-identical to what we would write again.
 
 #include "settings_file_format.h"
 
@@ -163,13 +164,17 @@ std::string encode(const Entries& entries) {
     if (const std::string* s = std::get_if<std::string>(&value)) appendEscaped(out, *s);
     out.push_back('\n');
   }
-  const std::uint64_t checksum = fnv1a64(out);
-  out.append("end ");
-  appendNumber(out, entries.size());
-  out.push_back(' ');
-  out.append(hex64(checksum));
-  out.push_back('\n');
-  return out;
+  return seal(std::move(out), entries.size());
+}
+
+std::string seal(std::string body, std::size_t entryCount) {
+  const std::uint64_t checksum = fnv1a64(body);
+  body.append("end ");
+  appendNumber(body, entryCount);
+  body.push_back(' ');
+  body.append(hex64(checksum));
+  body.push_back('\n');
+  return body;
 }
 
 Decoded decode(std::string_view bytes) {
@@ -212,9 +217,11 @@ Decoded decode(std::string_view bytes) {
     if (!key) return fail(where + "bad key");
     auto value = parseValue(fields[0][0], fields[2]);
     if (!value) return fail(where + "bad value");
-    if (!result.entries.emplace(std::move(*key), std::move(*value)).second) {
-      return fail(where + "key appears twice");
+    // Strictly ascending, as written: this also rules out a key given twice.
+    if (!result.entries.empty() && !(result.entries.rbegin()->first < *key)) {
+      return fail(where + "key out of order or repeated");
     }
+    result.entries.emplace_hint(result.entries.end(), std::move(*key), std::move(*value));
     ++entryLines;
   }
   if (entryLines != *count) return fail("entry count mismatch");

@@ -15,6 +15,10 @@ using Entries = std::map<std::string, SettingsStore::Value, std::less<>>;
 /// The whole file for `entries`.
 std::string encode(const Entries& entries);
 
+/// `body` (header and entry lines) with the end line appended that makes it a complete file;
+/// `entryCount` is what the end line claims.
+std::string seal(std::string body, std::size_t entryCount);
+
 /// What decode() found: `problem` is empty for a valid file, otherwise it says what is wrong.
 struct Decoded {
   Entries entries;      ///< valid only when `problem` is empty

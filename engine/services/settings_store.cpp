@@ -87,11 +87,14 @@ std::string SettingsStore::getString(std::string_view key, std::string def) cons
 
 void SettingsStore::set(std::string_view key, Value value) {
   const auto found = entries_.find(key);
-  if (found != entries_.end()) {
+  if (found == entries_.end()) {
+    entries_.emplace(std::string(key), std::move(value));
+  } else if (found->second != value) {
     found->second = std::move(value);
   } else {
-    entries_.emplace(std::string(key), std::move(value));
+    return;
   }
+  unsaved_ = true;
 }
 
 void SettingsStore::setBool(std::string_view key, bool value) { set(key, value); }
@@ -110,13 +113,20 @@ std::vector<std::string> SettingsStore::keys() const {
   return sorted;
 }
 
-void SettingsStore::clear() { entries_.clear(); }
+void SettingsStore::clear() {
+  if (!entries_.empty()) unsaved_ = true;
+  entries_.clear();
+}
 
 bool SettingsStore::flush() {
+  if (!unsaved_) return true;
   try {
     const std::string error =
         durable_file::replaceAtomically(file_, settings_file::encode(entries_));
-    if (error.empty()) return true;
+    if (error.empty()) {
+      unsaved_ = false;
+      return true;
+    }
     reportOnStderr("flush failed, progress not saved: " + error);
   } catch (const std::exception& e) {
     reportOnStderr(std::string("flush failed, progress not saved: ") + e.what());

@@ -106,6 +106,47 @@ TEST(SettingsFileDecoder, RejectsEveryOneByteChangeOfAValidFile) {
   }
 }
 
+// Files whose checksum is right but whose content is not ours: hand-edited, or written by some
+// other program. The checksum cannot catch these; the line parser must.
+TEST(SettingsFileDecoder, RejectsWellSealedFilesWithBadContent) {
+  const std::string header = "quillmoor-settings 1\n";
+  const struct {
+    std::string body;
+    std::size_t count;
+    const char* problem;
+  } cases[] = {
+      {"quillmoor-settings 2\n", 0, "unknown format version"},
+      {"quillmoor-settings\n", 0, "bad first line"},
+      {"other 1\n", 0, "bad first line"},
+      {header + "\n", 1, "line 2: not an entry"},
+      {header + "s a b c\n", 1, "line 2: not an entry"},
+      {header + "int k 1\n", 1, "line 2: not an entry"},
+      {header + "x k 1\n", 1, "line 2: bad value"},
+      {header + "b k 2\n", 1, "line 2: bad value"},
+      {header + "i k 12x\n", 1, "line 2: bad value"},
+      {header + "i k \n", 1, "line 2: bad value"},
+      {header + "i k 99999999999\n", 1, "line 2: bad value"},
+      {header + "f k 1.5.2\n", 1, "line 2: bad value"},
+      {header + "s k \\x4\n", 1, "line 2: bad value"},
+      {header + "s k \\X41\n", 1, "line 2: bad value"},
+      {header + "s k \\x4G\n", 1, "line 2: bad value"},
+      {header + "s k \xC3\xA9\n", 1, "line 2: bad value"},
+      {header + "s k\tx v\n", 1, "line 2: bad key"},
+      {header + "i k 1\ni k 2\n", 2, "line 3: key out of order or repeated"},
+      {header + "i k 1\ni a 2\n", 2, "line 3: key out of order or repeated"},
+      {header + "i k 1\n", 2, "entry count mismatch"},
+      {header + "i k 1\n", 0, "entry count mismatch"},
+  };
+  for (const auto& c : cases) {
+    const std::string file = settings_file::seal(c.body, c.count);
+    EXPECT_NE(settings_file::decode(file).problem.find(c.problem), std::string::npos)
+        << file << "gave: " << settings_file::decode(file).problem;
+  }
+  const auto good = settings_file::decode(settings_file::seal(header + "s k \\x41\n", 1));
+  ASSERT_EQ(good.problem, "") << "the cases above differ from this valid file in one place";
+  EXPECT_EQ(std::get<std::string>(good.entries.at("k")), "A");
+}
+
 TEST(SettingsFileDecoder, SurvivesRandomAndMutatedBytes) {
   TempFolder scratch;
   const std::string valid = validFileBytes(scratch / "valid.dat");
@@ -139,13 +180,8 @@ TEST(SettingsFileDecoder, SurvivesRandomAndMutatedBytes) {
         }
       }
     }
-    const auto decoded = settings_file::decode(bytes);
-    if (decoded.problem.empty()) {
-      // Anything accepted must be exactly what we would write for those entries.
-      EXPECT_EQ(settings_file::encode(decoded.entries), bytes);
-      // Edits may cancel out; any other accepted change got past the checksum.
-      if (bytes != valid) ++acceptedChanges;
-    }
+    // Edits may cancel out; any other change that is accepted got past the checksum.
+    if (bytes != valid && settings_file::decode(bytes).problem.empty()) ++acceptedChanges;
   }
   EXPECT_EQ(acceptedChanges, 0);
 }

@@ -7,6 +7,7 @@
 #include <limits>
 #include <optional>
 #include <string>
+#include <sys/stat.h>
 #include <type_traits>
 #include <variant>
 #include <vector>
@@ -22,6 +23,11 @@ namespace {
 using testing::StderrCapture;
 using testing::TempFolder;
 using namespace std::string_literals;
+
+ino_t readInode(const std::filesystem::path& file) {
+  struct stat info {};
+  return ::stat(file.c_str(), &info) == 0 ? info.st_ino : 0;
+}
 
 struct Entry {
   std::string key;
@@ -139,6 +145,28 @@ TEST(SettingsStore, KeysAreSortedAndClearEmptiesTheFileAtTheNextFlush) {
   EXPECT_EQ(SettingsStore(file).keys().size(), 3u) << "clear() alone must not touch the file";
   ASSERT_TRUE(settings.flush());
   EXPECT_TRUE(SettingsStore(file).keys().empty());
+}
+
+// The game flushes after every write, also of values that are already stored (the shop sets
+// its first three fish unlocked at every opening); those must not cost a disk sync each.
+TEST(SettingsStore, FlushWritesOnlyWhenSomethingChanged) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  SettingsStore settings(file);
+  settings.setBool("Fishopen_1", true);
+  ASSERT_TRUE(settings.flush());
+  // Each real flush renames a new file into place, so the inode tells whether one happened.
+  const auto inodeOf = [&] { return readInode(file); };
+  const auto first = inodeOf();
+
+  settings.setBool("Fishopen_1", true);
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(inodeOf(), first);
+
+  settings.setInt("Fishopen_1", 1);  // same key, other type: a change
+  ASSERT_TRUE(settings.flush());
+  EXPECT_NE(inodeOf(), first);
+  EXPECT_EQ(SettingsStore(file).getInt("Fishopen_1"), 1);
 }
 
 TEST(SettingsStore, AMissingFileIsSilentAndTheFolderAppearsOnlyAtTheFirstFlush) {

@@ -48,6 +48,7 @@ class SettingsStore {
   void clear();
 
   /// Writes every entry crash-safely; false (and one line on stderr) on an I/O error. Never throws.
+  /// Skips the disk when nothing has changed since the last successful flush or the load.
   bool flush();
 
   /// One stored value; the alternative says which type it was written with.
@@ -59,6 +60,7 @@ class SettingsStore {
 
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> entries_;
+  bool unsaved_ = false;  // the game rewrites unchanged keys, each followed by a flush
 };
 
 }  // namespace engine
