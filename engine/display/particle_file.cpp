@@ -1,0 +1,169 @@
+#include "particle_file.h"
+
+#include <charconv>
+#include <cmath>
+#include <map>
+#include <string_view>
+#include <vector>
+
+#include <pugixml.hpp>
+
+namespace engine {
+
+namespace {
+
+// Past this a file is far more likely damaged than meant: each particle costs memory up front.
+constexpr int kMostParticles = 100000;
+
+std::optional<double> parseNumber(std::string_view text) {
+  while (!text.empty() && (text.front() == ' ' || text.front() == '+')) text.remove_prefix(1);
+  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
+  double value = 0;
+  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
+  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
+    return std::nullopt;
+  }
+  return value;
+}
+
+// The values of one <dict>, by key, with the first error met while reading them.
+class DictReader {
+ public:
+  explicit DictReader(pugi::xml_node dict) {
+    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
+      values_[key.text().get()] = key.next_sibling();
+    }
+  }
+
+  void number(const char* key, float& out) {
+    const pugi::xml_node value = find(key);
+    if (!value) return;
+    const std::string_view kind = value.name();
+    std::optional<double> parsed;
+    if (kind == "real" || kind == "integer") parsed = parseNumber(value.text().get());
+    if (!parsed) return fail(key, "a number (<real> or <integer>)");
+    out = static_cast<float>(*parsed);
+  }
+
+  void count(const char* key, int& out) {
+    float value = static_cast<float>(out);
+    number(key, value);
+    if (value < 0.0f || value > static_cast<float>(kMostParticles)) {
+      return fail(key, "a count from 0 to 100000");
+    }
+    out = static_cast<int>(value);
+  }
+
+  void flag(const char* key, bool& out) {
+    const pugi::xml_node value = find(key);
+    if (!value) return;
+    const std::string_view kind = value.name();
+    if (kind == "true" || kind == "false") {
+      out = kind == "true";
+      return;
+    }
+    // Some editors write flags as numbers; 0 is false, anything else true.
+    float number = 0;
+    this->number(key, number);
+    out = number != 0.0f;
+  }
+
+  void text(const char* key, std::string& out) {
+    const pugi::xml_node value = find(key);
+    if (!value) return;
+    if (std::string_view(value.name()) != "string") return fail(key, "a <string>");
+    out = value.text().get();
+  }
+
+  // "{r,g,b,a}" with channels 0..1; alpha may be left out (opaque).
+  void color(const char* key, Color4F& out) {
+    std::string raw;
+    text(key, raw);
+    if (raw.empty()) return;
+    std::string_view rest(raw);
+    if (rest.front() != '{' || rest.back() != '}') return fail(key, "a colour \"{r,g,b,a}\"");
+    rest = rest.substr(1, rest.size() - 2);
+    std::vector<std::string_view> parts;
+    for (std::size_t comma = rest.find(','); parts.size() < 5; comma = rest.find(',')) {
+      parts.push_back(rest.substr(0, comma));
+      if (comma == std::string_view::npos) break;
+      rest.remove_prefix(comma + 1);
+    }
+    if (parts.size() < 3 || parts.size() > 4) return fail(key, "a colour \"{r,g,b,a}\"");
+    float channels[4] = {0, 0, 0, 1};
+    for (std::size_t i = 0; i < parts.size(); ++i) {
+      const auto parsed = parseNumber(parts[i]);
+      if (!parsed) return fail(key, "a colour \"{r,g,b,a}\"");
+      channels[i] = static_cast<float>(*parsed);
+    }
+    out = {channels[0], channels[1], channels[2], channels[3]};
+  }
+
+  const std::string& error() const { return error_; }
+
+ private:
+  pugi::xml_node find(const char* key) const {
+    const auto found = values_.find(key);
+    return found == values_.end() ? pugi::xml_node() : found->second;
+  }
+  void fail(const char* key, const char* expected) {
+    if (error_.empty()) error_ = std::string("key ") + key + " should hold " + expected;
+  }
+
+  std::map<std::string, pugi::xml_node, std::less<>> values_;
+  std::string error_;
+};
+
+}  // namespace
+
+std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
+                                                   std::string& error) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  if (!parsed) {
+    error = parsed.status == pugi::status_file_not_found ? "no such file" : parsed.description();
+    return std::nullopt;
+  }
+  const pugi::xml_node dict = document.child("plist").child("dict");
+  if (!dict) {
+    error = "not a property list holding a <dict>";
+    return std::nullopt;
+  }
+
+  DictReader read(dict);
+  ParticleDefinition d;
+  read.text("texture", d.texture);
+  read.count("maxParticles", d.maxParticles);
+  read.number("duration", d.duration);
+  read.number("emissionRate", d.emissionRate);
+  read.number("lifespan", d.lifespan);
+  read.number("lifespanVariance", d.lifespanVariance);
+  read.number("angle", d.angle);
+  read.number("angleVariance", d.angleVariance);
+  read.number("speed", d.speed);
+  read.number("speedVariance", d.speedVariance);
+  read.number("gravityX", d.gravity.x);
+  read.number("gravityY", d.gravity.y);
+  read.number("positionVarianceX", d.positionVariance.x);
+  read.number("positionVarianceY", d.positionVariance.y);
+  read.number("startSize", d.startSize);
+  read.number("startSizeVariance", d.startSizeVariance);
+  read.number("endSize", d.endSize);
+  read.number("endSizeVariance", d.endSizeVariance);
+  read.number("startSpin", d.startSpin);
+  read.number("startSpinVariance", d.startSpinVariance);
+  read.number("endSpin", d.endSpin);
+  read.number("endSpinVariance", d.endSpinVariance);
+  read.color("startColor", d.startColor);
+  read.color("startColorVariance", d.startColorVariance);
+  read.color("endColor", d.endColor);
+  read.color("endColorVariance", d.endColorVariance);
+  read.flag("additiveBlending", d.additiveBlending);
+  if (!read.error().empty()) {
+    error = read.error();
+    return std::nullopt;
+  }
+  return d;
+}
+
+}  // namespace engine

@@ -1,0 +1,18 @@
+#pragma once
+// Reading particle files: XML property lists with the keys listed in PARTICLE_FILE.md.
+
+#include <filesystem>
+#include <optional>
+#include <string>
+
+#include "engine/particle_definition.h"
+
+namespace engine {
+
+/// The definition in the particle file at `path`; keys it does not name keep their defaults and
+/// keys it does not know are ignored. nullopt with `error` set when the file is missing, is not
+/// a property list holding a dictionary, or gives a known key a value of the wrong kind.
+std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
+                                                   std::string& error);
+
+}  // namespace engine
