@@ -14,6 +14,7 @@ namespace engine {
 /// or the text is empty). The glyphs are tinted by the node colour times the text colour.
 class Label : public Node {
  public:
+  /// An empty label with no font; create() is the usual way in.
   Label();
   ~Label() override;
 
@@ -41,6 +42,7 @@ class Label : public Node {
   /// The rendered text (never null; empty when nothing shows).
   const PicturePtr& getPicture() const { return picture_; }
 
+  /// One quad of the rendered text over the content rectangle.
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
  private:

@@ -18,6 +18,7 @@ class TouchListener;
 /// when the finger is lifted on it. Touches that miss every item are not claimed.
 class Menu : public Node {
  public:
+  /// An empty menu; create() is the usual way in.
   Menu();
   ~Menu() override;
 
@@ -42,7 +43,9 @@ class Menu : public Node {
   void setEnabled(bool enabled);
   bool isEnabled() const { return enabled_; }
 
+  /// Starts listening for touches (at the menu's place in the scene graph).
   void onEnter() override;
+  /// Stops listening; an item held down is let go without its action.
   void onExit() override;
 
  private:

@@ -18,6 +18,7 @@ class MenuItem : public Node {
   /// Run on release inside the item, with the item; may be empty (the item still takes touches).
   using Callback = std::function<void(MenuItem*)>;
 
+  /// An enabled item with no action and no size.
   MenuItem();
   ~MenuItem() override;
 
@@ -45,6 +46,7 @@ class MenuItem : public Node {
 /// content size the normal picture's.
 class MenuItemImage : public MenuItem {
  public:
+  /// An item with no pictures; create() is the usual way in.
   MenuItemImage();
   ~MenuItemImage() override;
 
@@ -54,7 +56,9 @@ class MenuItemImage : public MenuItem {
                                                const std::string& selectedFile,
                                                Callback callback = {});
 
+  /// Shows the pressed picture.
   void selected() override;
+  /// Shows the resting picture.
   void unselected() override;
 
   /// The resting picture (a child of the item).

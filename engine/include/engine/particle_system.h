@@ -19,6 +19,7 @@ namespace engine {
 /// from the director's shared random engine, so a seeded run repeats exactly.
 class ParticleSystem : public Node {
  public:
+  /// An inactive system with nothing to emit; create() is the usual way in.
   ParticleSystem();
   ~ParticleSystem() override;
 
@@ -49,7 +50,9 @@ class ParticleSystem : public Node {
   void setAutoRemoveOnFinish(bool on) { autoRemoveOnFinish_ = on; }
   bool isAutoRemoveOnFinish() const { return autoRemoveOnFinish_; }
 
+  /// Starts stepping once per frame.
   void onEnter() override;
+  /// Stops stepping (particles freeze until the system runs again).
   void onExit() override;
   /// Emits, then moves every particle by `dt` seconds.
   void update(float dt) override;

@@ -11,8 +11,11 @@ class ProgressTimer;
 /// Moves the percentage linearly from `from` to `to` (percent) over `duration` seconds.
 class ProgressFromTo : public IntervalAction {
  public:
+  /// From `from` to `to` percent in `duration` seconds.
   ProgressFromTo(float duration, float from, float to);
+  /// Binds to `target` when it is a ProgressTimer (otherwise the action only takes its time).
   void startWithTarget(Node* target) override;
+  /// Sets the percentage at progress `t`.
   void update(float t) override;
 
  protected:
@@ -24,7 +27,9 @@ class ProgressFromTo : public IntervalAction {
 /// Moves the percentage from wherever it is when the action starts to `to` (percent).
 class ProgressTo : public ProgressFromTo {
  public:
+  /// To `to` percent in `duration` seconds.
   ProgressTo(float duration, float to);
+  /// Takes the target's percentage as the start.
   void startWithTarget(Node* target) override;
 };
 

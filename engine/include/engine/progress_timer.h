@@ -14,7 +14,8 @@ class Sprite;
 
 /// How a ProgressTimer cuts its picture.
 enum class ProgressType {
-  /// A sweep from 12 o'clock, clockwise around the midpoint.
+  /// A sweep from 12 o'clock, clockwise around the midpoint. Angles are taken on the picture
+  /// stretched to a square, so 25 % of a centred sweep is always the upper-right quarter.
   kRadial,
   /// A rectangle that grows from the midpoint along the axes whose change rate is not 0.
   kBar,
@@ -25,6 +26,7 @@ enum class ProgressType {
 /// opacity and flips apply, its position and scale do not.
 class ProgressTimer : public Node {
  public:
+  /// A timer over an empty sprite; create() is the usual way in.
   ProgressTimer();
   ~ProgressTimer() override;
 
@@ -56,6 +58,7 @@ class ProgressTimer : public Node {
   /// The sprite shown (never null).
   Sprite* getSprite() const { return sprite_.get(); }
 
+  /// The shown part as one triangle list with the sprite's picture coordinates.
   void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity) override;
 
  private:

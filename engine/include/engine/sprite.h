@@ -13,6 +13,7 @@ namespace engine {
 /// picture leaves the sprite empty: content size (0, 0), nothing drawn.
 class Sprite : public Node {
  public:
+  /// An empty sprite; create() is the usual way in.
   Sprite();
   ~Sprite() override;
 

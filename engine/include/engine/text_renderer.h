@@ -28,6 +28,7 @@ class TextRenderer {
   /// Closes every font and forgets failures (pictures already made stay valid).
   void clear();
 
+  /// Closes the fonts (at process exit).
   ~TextRenderer();
   TextRenderer(const TextRenderer&) = delete;
   TextRenderer& operator=(const TextRenderer&) = delete;
