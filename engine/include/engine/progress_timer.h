@@ -22,8 +22,8 @@ enum class ProgressType {
 };
 
 /// Shows `percentage` (0..100) of its sprite's picture. Anchor (0.5, 0.5); content size the
-/// sprite's. The sprite is owned by the timer and drawn by it, not as a child; its colour,
-/// opacity and flips apply, its position and scale do not.
+/// sprite's when the timer is made. The sprite is owned by the timer and drawn by it, not as a
+/// child; its colour, opacity and flips apply, its position and scale do not.
 class ProgressTimer : public Node {
  public:
   /// A timer over an empty sprite; create() is the usual way in.
