@@ -94,7 +94,6 @@ void Scheduler::unscheduleUpdate(const Node* target) {
 }
 
 void Scheduler::tick(float dt, std::uint64_t frame) {
-  currentFrame_ = frame;
   ++tickDepth_;
   for (std::size_t i = 0, n = updateTargets_.size(); i < n; ++i) {
     Node* target = updateTargets_[i];

@@ -31,8 +31,8 @@ class Scheduler {
   void scheduleUpdate(Node* target);
   void unscheduleUpdate(const Node* target);
 
-  /// One pass: every running target's update(dt) (in the order they were scheduled), then every
-  /// due timer in the order they were made.
+  /// One pass of frame `frame`: every running target's update(dt) (in the order they were
+  /// scheduled), then every due timer in the order they were made.
   void tick(float dt, std::uint64_t frame);
   void clear();
   std::size_t timerCount() const;
@@ -43,7 +43,6 @@ class Scheduler {
   std::vector<std::unique_ptr<Timer>> timers_;
   std::vector<Node*> updateTargets_;
   std::unordered_map<const Node*, int> timersPerTarget_;
-  std::uint64_t currentFrame_ = 0;
   int tickDepth_ = 0;
   bool needsSweep_ = false;
 };
