@@ -1,0 +1,189 @@
+#include "command_line.h"
+
+#include <algorithm>
+#include <charconv>
+#include <cmath>
+#include <functional>
+#include <map>
+
+namespace desktop {
+
+namespace {
+
+constexpr int kMaxWindowSide = 16384;
+
+std::optional<double> parseSeconds(std::string_view text) {
+  double value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return std::nullopt;
+  return value;
+}
+
+template <class Int>
+std::optional<Int> parseInteger(std::string_view text) {
+  Int value = 0;
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, value);
+  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  return value;
+}
+
+std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+
+// Each option's value parser returns an error sentence, or an empty string when it took it.
+using ValueParser = std::function<std::string(CommandLine&, std::string_view)>;
+
+std::string takeSeconds(CommandLine& o, std::string_view v) {
+  auto s = parseSeconds(v);
+  if (!s || *s <= 0) return "--seconds wants a positive number of seconds, not " + quoted(v);
+  o.seconds = *s;
+  return {};
+}
+
+std::string takeShotTimes(CommandLine& o, std::string_view v) {
+  o.shotTimes.clear();
+  std::size_t start = 0;
+  while (start <= v.size()) {
+    const std::size_t comma = std::min(v.find(',', start), v.size());
+    const std::string_view item = v.substr(start, comma - start);
+    auto t = parseSeconds(item);
+    if (!t) return "--shot-times wants game seconds like 0.5,2,10, not " + quoted(item);
+    o.shotTimes.push_back(*t);
+    start = comma + 1;
+  }
+  std::sort(o.shotTimes.begin(), o.shotTimes.end());
+  return {};
+}
+
+std::string takeSeed(CommandLine& o, std::string_view v) {
+  auto s = parseInteger<std::uint32_t>(v);
+  if (!s) return "--seed wants a whole number from 0 to 4294967295, not " + quoted(v);
+  o.seed = *s;
+  return {};
+}
+
+std::string takeWindow(CommandLine& o, std::string_view v) {
+  const std::size_t x = v.find_first_of("xX");
+  const std::string bad = "--window wants WIDTHxHEIGHT in pixels like 576x768, not " + quoted(v);
+  if (x == std::string_view::npos) return bad;
+  auto w = parseInteger<int>(v.substr(0, x));
+  auto h = parseInteger<int>(v.substr(x + 1));
+  if (!w || !h || *w < 1 || *h < 1 || *w > kMaxWindowSide || *h > kMaxWindowSide) return bad;
+  o.windowWidth = *w;
+  o.windowHeight = *h;
+  return {};
+}
+
+std::string takeFolder(std::filesystem::path CommandLine::*field, std::string_view name,
+                       CommandLine& o, std::string_view v) {
+  if (v.empty()) return std::string(name) + " wants a folder";
+  o.*field = std::filesystem::path(v);
+  return {};
+}
+
+const std::map<std::string_view, ValueParser>& valueOptions() {
+  static const std::map<std::string_view, ValueParser> options = {
+      {"--seconds", takeSeconds},
+      {"--shot-times", takeShotTimes},
+      {"--seed", takeSeed},
+      {"--window", takeWindow},
+      {"--screenshot",
+       [](CommandLine& o, std::string_view v) {
+         return takeFolder(&CommandLine::screenshotDir, "--screenshot", o, v);
+       }},
+      {"--data-dir",
+       [](CommandLine& o, std::string_view v) {
+         return takeFolder(&CommandLine::dataDir, "--data-dir", o, v);
+       }},
+      {"--assets",
+       [](CommandLine& o, std::string_view v) {
+         return takeFolder(&CommandLine::assets, "--assets", o, v);
+       }},
+  };
+  return options;
+}
+
+// Rules that tie options together, checked once everything is read.
+std::string crossCheck(const CommandLine& o) {
+  if (!o.shotTimes.empty() && o.screenshotDir.empty()) {
+    return "--shot-times needs --screenshot DIR to know where the pictures go";
+  }
+  if (o.seconds && !o.shotTimes.empty() && o.shotTimes.back() > *o.seconds) {
+    return "shot time " + std::to_string(o.shotTimes.back()) + " s is past --seconds " +
+           std::to_string(*o.seconds);
+  }
+  return {};
+}
+
+}  // namespace
+
+ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
+  ParsedCommandLine out;
+  CommandLine& o = out.options;
+  for (std::size_t i = 0; i < args.size(); ++i) {
+    std::string_view arg = args[i];
+    if (arg == "--help" || arg == "-h") {
+      o.help = true;
+      continue;
+    }
+    if (arg == "--headless") {
+      o.headless = true;
+      continue;
+    }
+    std::string_view name = arg;
+    std::optional<std::string_view> value;
+    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
+      name = arg.substr(0, eq);
+      value = arg.substr(eq + 1);
+    }
+    const auto option = valueOptions().find(name);
+    if (option == valueOptions().end()) {
+      out.error = arg.starts_with("-") ? "unknown option " + quoted(arg)
+                                       : "unexpected argument " + quoted(arg);
+      return out;
+    }
+    if (!value) {
+      if (i + 1 >= args.size()) {
+        out.error = std::string(name) + " needs a value";
+        return out;
+      }
+      value = args[++i];
+    }
+    out.error = option->second(o, *value);
+    if (!out.ok()) return out;
+  }
+  out.error = crossCheck(o);
+  return out;
+}
+
+std::string usageText(std::string_view program) {
+  std::string p(program);
+  return "Usage: " + p + R"( [options]
+
+Plays Quillmoor in a window. Drag to pour fish into the jar, lift to drop them.
+Keys: Escape/Backspace back, F11 fullscreen, F12 screenshot, F3 frame time, F4 physics outlines.
+
+Options:
+  --headless            no window: run the game's frames as fast as the CPU allows
+  --seconds N           quit after N seconds of game time (headless default: 5, or the last
+                        shot time when that is later)
+  --screenshot DIR      folder for screenshots (F12, and the shots below)
+  --shot-times T1,T2..  also save the frames at these game times in seconds (needs --screenshot;
+                        headless without it: one shot at the end)
+  --seed N              seed of the game's random engine (same seed, same game)
+  --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/quillmoor)
+  --assets DIR          folder the pictures, sounds and font are read from
+  --window WxH          window size in pixels (default 576x768; headless frame size 768x1024)
+  --help                this text
+
+Examples:
+  )" + p +
+         R"( --headless --seconds 10 --screenshot shots --shot-times 1,5,10
+  )" + p +
+         R"( --window 768x1024 --data-dir /tmp/quill
+Exit codes: 0 done, 1 could not start (no display, no window), 2 bad command line.
+)";
+}
+
+}  // namespace desktop

@@ -1,0 +1,50 @@
+// The Quillmoor desktop player: parses the command line and plays the game in a window or
+// headless.
+
+#include <cstdio>
+#include <string>
+#include <string_view>
+#include <system_error>
+#include <vector>
+
+#include "command_line.h"
+#include "demo_app.h"
+#include "engine/director.h"
+#include "engine/settings_store.h"
+#include "play.h"
+
+namespace {
+
+// The application the player launches. The game's own start hook goes here.
+const desktop::StartHook startGame = desktop::startDemo;
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args);
+  if (!parsed.ok()) {
+    std::fprintf(stderr, "quillmoor: %s\nTry 'quillmoor --help' for the options.\n",
+                 parsed.error.c_str());
+    return 2;
+  }
+  const desktop::CommandLine& options = parsed.options;
+  if (options.help) {
+    std::fputs(desktop::usageText("quillmoor").c_str(), stdout);
+    return 0;
+  }
+
+  engine::Director& director = engine::Director::instance();
+  director.setAssetFolder(options.assets.empty() ? std::filesystem::path(QUILL_DEFAULT_ASSET_DIR)
+                                                 : options.assets);
+  if (!options.dataDir.empty()) {
+    std::error_code ignored;
+    std::filesystem::create_directories(options.dataDir, ignored);
+    director.setSettingsStore(
+        std::make_unique<engine::SettingsStore>(options.dataDir / "settings.dat"));
+  }
+  if (options.seed) director.seedRandom(*options.seed);
+
+  return options.headless ? desktop::playHeadless(options, startGame)
+                          : desktop::playInWindow(options, startGame);
+}

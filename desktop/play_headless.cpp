@@ -1,0 +1,89 @@
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <system_error>
+
+#include "engine/backends/offscreen_target.h"
+#include "engine/backends/screenshot.h"
+#include "engine/director.h"
+#include "engine/settings_store.h"
+#include "engine/view.h"
+#include "play.h"
+
+namespace desktop {
+
+namespace {
+constexpr double kDefaultHeadlessSeconds = 5.0;
+constexpr int kDesignWidth = 768;
+constexpr int kDesignHeight = 1024;
+}  // namespace
+
+std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds) {
+  std::vector<std::uint64_t> frames;
+  for (double t : seconds) {
+    frames.push_back(static_cast<std::uint64_t>(std::llround(t / engine::Director::kFrameSeconds)));
+  }
+  std::sort(frames.begin(), frames.end());
+  frames.erase(std::unique(frames.begin(), frames.end()), frames.end());
+  return frames;
+}
+
+int playHeadless(const CommandLine& options, const StartHook& start) {
+  using engine::Director;
+  Director& director = Director::instance();
+  const int width = options.windowWidth.value_or(kDesignWidth);
+  const int height = options.windowHeight.value_or(kDesignHeight);
+  director.view().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
+
+  double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);
+  if (!options.seconds && !options.shotTimes.empty())
+    seconds = std::max(seconds, options.shotTimes.back());
+  const auto totalFrames =
+      static_cast<std::uint64_t>(std::llround(seconds / Director::kFrameSeconds));
+  std::vector<std::uint64_t> shots = shotFrames(options.shotTimes);
+  if (!options.screenshotDir.empty() && shots.empty()) shots.push_back(totalFrames);
+
+  // Frames are drawn only when a shot needs them: the rest of a headless run is pure game time.
+  std::unique_ptr<engine::sdl::OffscreenTarget> target;
+  if (!shots.empty()) {
+    target = std::make_unique<engine::sdl::OffscreenTarget>(width, height);
+    std::error_code ignored;
+    std::filesystem::create_directories(options.screenshotDir, ignored);
+  }
+
+  auto app = start();
+  engine::DrawingContextAttributes attributes;
+  app->setDrawingContextAttributes(attributes);
+  if (!app->finishLaunching()) {
+    std::fprintf(stderr, "quillmoor: the game refused to launch\n");
+    return 1;
+  }
+
+  int saved = 0;
+  std::size_t nextShot = 0;
+  auto takeDueShots = [&](std::uint64_t frame) {
+    if (nextShot >= shots.size() || shots[nextShot] > frame) return;
+    while (nextShot < shots.size() && shots[nextShot] <= frame) ++nextShot;
+    director.setRenderer(&target->renderer());
+    director.drawFrame();
+    director.setRenderer(nullptr);
+    if (target->savePng(engine::sdl::screenshotPath(options.screenshotDir, frame))) ++saved;
+  };
+  takeDueShots(0);
+  for (std::uint64_t i = 1; i <= totalFrames && !director.isQuitRequested(); ++i) {
+    director.runFrame();
+    takeDueShots(i);
+  }
+  director.settings().flush();
+  std::printf("quillmoor: ran %llu frames (%.2f s of game time) headless at %dx%d",
+              static_cast<unsigned long long>(director.getFrameCount()), director.getGameTime(),
+              width, height);
+  if (!options.screenshotDir.empty()) {
+    std::printf(", %d screenshot%s in %s", saved, saved == 1 ? "" : "s",
+                options.screenshotDir.c_str());
+  }
+  std::printf("\n");
+  return 0;
+}
+
+}  // namespace desktop

@@ -1,0 +1,50 @@
+#include <cstdio>
+
+#include "engine/backends/sdl_audio_engine.h"
+#include "engine/backends/sdl_platform.h"
+#include "engine/backends/sdl_url_opener.h"
+#include "engine/director.h"
+#include "engine/recording_audio_engine.h"
+#include "play.h"
+
+namespace desktop {
+
+int playInWindow(const CommandLine& options, const StartHook& start) {
+  using engine::Director;
+  engine::sdl::WindowOptions window;
+  if (options.windowWidth) window.width = *options.windowWidth;
+  if (options.windowHeight) window.height = *options.windowHeight;
+  if (!options.screenshotDir.empty()) window.screenshotFolder = options.screenshotDir;
+
+  std::string error;
+  auto platform = engine::sdl::SdlPlatform::open(window, &error);
+  if (!platform) {
+    std::fprintf(stderr,
+                 "quillmoor: %s.\n"
+                 "To play without a display, run headless, for example:\n"
+                 "  quillmoor --headless --seconds 10 --screenshot shots --shot-times 1,5,10\n",
+                 error.c_str());
+    return 1;
+  }
+  Director& director = Director::instance();
+  director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
+  director.setUrlOpener(std::make_unique<engine::sdl::SdlUrlOpener>());
+
+  auto app = start();
+  if (!platform->launch(*app)) {
+    std::fprintf(stderr, "quillmoor: the game refused to launch\n");
+    return 1;
+  }
+  platform->setShotFrames(shotFrames(options.shotTimes));
+  const int code = platform->run(options.seconds.value_or(0.0));
+  const std::size_t shots = platform->savedScreenshots().size();
+  std::printf("quillmoor: played %llu frames (%.2f s of game time)",
+              static_cast<unsigned long long>(director.getFrameCount()), director.getGameTime());
+  if (shots > 0) std::printf(", %zu screenshot%s", shots, shots == 1 ? "" : "s");
+  std::printf("\n");
+  // The sound device closes here, while SDL is still up, not at static destruction.
+  director.setAudioEngine(std::make_unique<engine::RecordingAudioEngine>());
+  return code;
+}
+
+}  // namespace desktop

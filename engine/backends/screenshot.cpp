@@ -1,0 +1,37 @@
+#include "engine/backends/screenshot.h"
+
+#include <cstdio>
+
+#include <SDL.h>
+#include <SDL_image.h>
+
+namespace engine::sdl {
+
+bool savePng(const Picture& frame, const std::filesystem::path& file) {
+  const auto needed =
+      static_cast<std::size_t>(frame.width) * static_cast<std::size_t>(frame.height) * 4;
+  if (frame.empty() || frame.rgba.size() < needed) {
+    std::fprintf(stderr, "quillmoor: no pixels to save in %s\n", file.c_str());
+    return false;
+  }
+  // SDL only reads through the pointer; the surface never outlives this call.
+  SDL_Surface* surface =
+      SDL_CreateRGBSurfaceWithFormatFrom(const_cast<std::uint8_t*>(frame.rgba.data()), frame.width,
+                                         frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
+  if (surface == nullptr) {
+    std::fprintf(stderr, "quillmoor: cannot save %s: %s\n", file.c_str(), SDL_GetError());
+    return false;
+  }
+  const bool ok = IMG_SavePNG(surface, file.c_str()) == 0;
+  if (!ok) std::fprintf(stderr, "quillmoor: cannot save %s: %s\n", file.c_str(), IMG_GetError());
+  SDL_FreeSurface(surface);
+  return ok;
+}
+
+std::filesystem::path screenshotPath(const std::filesystem::path& folder, std::uint64_t frame) {
+  char name[48];
+  std::snprintf(name, sizeof name, "quillmoor-%06llu.png", static_cast<unsigned long long>(frame));
+  return folder / name;
+}
+
+}  // namespace engine::sdl

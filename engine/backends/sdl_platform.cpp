@@ -1,0 +1,353 @@
+#include "engine/backends/sdl_platform.h"
+
+#include <cmath>
+#include <cstdio>
+#include <limits>
+#include <string_view>
+#include <system_error>
+
+#include <SDL.h>
+
+#include "engine/application.h"
+#include "engine/backends/debug_overlay.h"
+#include "engine/backends/frame_pacer.h"
+#include "engine/backends/screenshot.h"
+#include "engine/director.h"
+#include "engine/settings_store.h"
+#include "engine/view.h"
+#include "sdl_input.h"
+#include "sdl_renderer_impl.h"
+
+namespace engine::sdl {
+
+namespace {
+
+// The font the game ships is also the overlay's.
+constexpr const char* kOverlayFont = "COUTURE-BLD.ttf";
+// While the game is in the background the loop only waits for events, waking this often.
+constexpr int kBackgroundWaitMs = 100;
+
+// SDL falls back to drivers that show nothing when no display answers; a player asked for a
+// window, so those count as no display unless they were asked for by name (tests do).
+bool showsNothing(const char* driver) {
+  const std::string_view d = driver != nullptr ? driver : "";
+  return d == "offscreen" || d == "dummy" || d == "evdev";
+}
+
+bool driverAskedFor(const char* driver) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  return asked != nullptr && driver != nullptr &&
+         std::string_view(asked).find(driver) != std::string_view::npos;
+}
+
+bool anyDisplayNamed() {
+  return SDL_getenv("DISPLAY") != nullptr || SDL_getenv("WAYLAND_DISPLAY") != nullptr ||
+         SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
+}
+
+double secondsSince(Uint64 start) {
+  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
+}
+
+}  // namespace
+
+struct SdlPlatform::Impl {
+  ~Impl() {
+    Director& director = Director::instance();
+    if (director.getRenderer() == overlay.get() && overlay != nullptr)
+      director.setRenderer(nullptr);
+    overlay.reset();
+    renderer.reset();  // its textures belong to the SDL renderer
+    if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
+    if (window != nullptr) SDL_DestroyWindow(window);
+    if (videoStarted) SDL_QuitSubSystem(SDL_INIT_VIDEO);
+  }
+
+  Size windowSize() const {
+    int w = 0;
+    int h = 0;
+    SDL_GetWindowSize(window, &w, &h);
+    return {static_cast<float>(w), static_cast<float>(h)};
+  }
+  void syncFrameSize() { Director::instance().view().setFrameSize(windowSize()); }
+  void syncTitle() {
+    const std::string& name = Director::instance().view().getViewName();
+    if (name != title) {
+      title = name;
+      SDL_SetWindowTitle(window, title.c_str());
+    }
+  }
+  void redrawIfStill() {
+    // A stopped game still owes the window its picture after a resize or an expose.
+    Director& director = Director::instance();
+    if (!director.isAnimating()) director.drawFrame();
+  }
+  void updateLifecycle() {
+    const bool wantBackground = minimized || !focused;
+    if (wantBackground == background) return;
+    background = wantBackground;
+    pacer.reset();
+    if (app == nullptr) return;
+    if (background) {
+      app->enterBackground();
+    } else {
+      app->enterForeground();
+    }
+  }
+  void handleWindowEvent(const SDL_WindowEvent& e) {
+    switch (e.event) {
+      case SDL_WINDOWEVENT_SIZE_CHANGED:
+        syncFrameSize();
+        redrawIfStill();
+        break;
+      case SDL_WINDOWEVENT_EXPOSED:
+        redrawIfStill();
+        break;
+      case SDL_WINDOWEVENT_MINIMIZED:
+        minimized = true;
+        updateLifecycle();
+        break;
+      case SDL_WINDOWEVENT_RESTORED:
+      case SDL_WINDOWEVENT_MAXIMIZED:
+        minimized = false;
+        updateLifecycle();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_LOST:
+        input.cancelTouch(Director::instance());
+        focused = false;
+        updateLifecycle();
+        break;
+      case SDL_WINDOWEVENT_FOCUS_GAINED:
+        focused = true;
+        updateLifecycle();
+        break;
+      case SDL_WINDOWEVENT_CLOSE:
+        quit = true;
+        break;
+      default:
+        break;
+    }
+  }
+  void handle(const SDL_Event& e, SdlPlatform& self) {
+    Director& director = Director::instance();
+    if (e.type == SDL_QUIT) {
+      quit = true;
+      return;
+    }
+    if (e.type == SDL_WINDOWEVENT) {
+      handleWindowEvent(e.window);
+      return;
+    }
+    switch (developerKeyOf(e)) {
+      case DeveloperKey::kFullscreen:
+        self.toggleFullscreen();
+        return;
+      case DeveloperKey::kScreenshot:
+        self.takeScreenshot();
+        return;
+      case DeveloperKey::kStats:
+        director.setDisplayStats(!director.isDisplayStats());
+        return;
+      case DeveloperKey::kPhysicsOutlines:
+        director.setDebugDrawWorld(!director.isDebugDrawWorld());
+        return;
+      case DeveloperKey::kNone:
+        break;
+    }
+    input.feed(e, director, windowSize());
+  }
+  void timedFrame() {
+    const Uint64 start = SDL_GetPerformanceCounter();
+    Director::instance().runFrame();
+    overlay->noteFrameWork(secondsSince(start));
+  }
+  void takeDueShots(SdlPlatform& self) {
+    const std::uint64_t frame = Director::instance().getFrameCount();
+    bool taken = false;
+    while (nextShot < shotFrames.size() && shotFrames[nextShot] <= frame) {
+      if (!taken) self.takeScreenshot();  // shots asked for the same frame share one file
+      taken = true;
+      ++nextShot;
+    }
+  }
+
+  WindowOptions options;
+  bool videoStarted = false;
+  SDL_Window* window = nullptr;
+  SDL_Renderer* sdlRenderer = nullptr;
+  std::unique_ptr<SdlRenderer> renderer;
+  std::unique_ptr<DebugOverlay> overlay;
+  InputMapper input;
+  FramePacer pacer;
+  Application* app = nullptr;
+  std::string title;
+  bool minimized = false;
+  bool focused = true;
+  bool background = false;
+  bool quit = false;
+  std::vector<std::uint64_t> shotFrames;
+  std::size_t nextShot = 0;
+  std::vector<std::filesystem::path> saved;
+};
+
+SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
+
+SdlPlatform::~SdlPlatform() = default;
+
+std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowOptions& options, std::string* error) {
+  auto fail = [error](std::string why) {
+    if (error != nullptr) *error = std::move(why);
+    return nullptr;
+  };
+  auto impl = std::make_unique<Impl>();
+  impl->options = options;
+  if (!anyDisplayNamed())
+    return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+    return fail(std::string("no display found (") + SDL_GetError() + ")");
+  }
+  impl->videoStarted = true;
+  const char* driver = SDL_GetCurrentVideoDriver();
+  if (showsNothing(driver) && !driverAskedFor(driver)) {
+    return fail(std::string("no display found (only SDL's '") + driver + "' driver answered)");
+  }
+  const std::string& name = Director::instance().view().getViewName();
+  impl->window =
+      SDL_CreateWindow(name.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, options.width,
+                       options.height, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+  if (impl->window == nullptr) {
+    return fail(std::string("cannot open a window (") + SDL_GetError() + ")");
+  }
+  impl->title = name;
+  if (!options.softwareRenderer) {
+    impl->sdlRenderer =
+        SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_ACCELERATED | SDL_RENDERER_PRESENTVSYNC);
+  }
+  if (impl->sdlRenderer == nullptr) {
+    impl->sdlRenderer = SDL_CreateRenderer(impl->window, -1, SDL_RENDERER_SOFTWARE);
+  }
+  if (impl->sdlRenderer == nullptr) {
+    return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
+  }
+  impl->renderer = std::make_unique<SdlRenderer>(
+      std::make_unique<SdlRenderer::Impl>(impl->sdlRenderer, /*presents=*/true));
+  impl->overlay =
+      std::make_unique<DebugOverlay>(*impl->renderer, Director::instance().assetPath(kOverlayFont));
+  impl->syncFrameSize();
+  return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
+}
+
+bool SdlPlatform::launch(Application& app) {
+  Impl& s = *impl_;
+  // The 2-D renderer picks its own surface format; the request is still made in the order an
+  // application expects, and only the pixel format matters for what it draws.
+  DrawingContextAttributes attributes;
+  app.setDrawingContextAttributes(attributes);
+  s.app = &app;
+  s.syncFrameSize();
+  Director::instance().setRenderer(s.overlay.get());
+  if (!app.finishLaunching()) return false;
+  s.syncTitle();
+  return true;
+}
+
+bool SdlPlatform::handleEvents() {
+  Impl& s = *impl_;
+  SDL_Event e;
+  while (SDL_PollEvent(&e) != 0) s.handle(e, *this);
+  s.syncTitle();
+  return !s.quit && !Director::instance().isQuitRequested();
+}
+
+void SdlPlatform::runFrame() {
+  Director::instance().setRenderer(impl_->overlay.get());
+  impl_->timedFrame();
+  impl_->takeDueShots(*this);
+}
+
+int SdlPlatform::run(double gameSeconds) {
+  Impl& s = *impl_;
+  Director& director = Director::instance();
+  const std::uint64_t lastFrame =
+      gameSeconds > 0
+          ? static_cast<std::uint64_t>(std::llround(gameSeconds / Director::kFrameSeconds))
+          : std::numeric_limits<std::uint64_t>::max();
+  s.takeDueShots(*this);
+  Uint64 previous = SDL_GetPerformanceCounter();
+  while (handleEvents() && director.getFrameCount() < lastFrame) {
+    const Uint64 now = SDL_GetPerformanceCounter();
+    const double elapsed =
+        static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
+    previous = now;
+    if (!director.isAnimating()) {
+      s.pacer.reset();
+      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
+      continue;
+    }
+    s.pacer.setInterval(director.getAnimationInterval());
+    const int due = s.pacer.advance(elapsed);
+    for (int i = 0; i < due && director.getFrameCount() < lastFrame; ++i) {
+      // Frames that only catch up are not drawn: the player sees the last one anyway.
+      director.setRenderer(i + 1 == due ? s.overlay.get() : nullptr);
+      s.timedFrame();
+      director.setRenderer(s.overlay.get());
+      s.takeDueShots(*this);
+    }
+    if (due == 0) {
+      const double wait = s.pacer.secondsUntilNext();
+      // SDL_Delay may oversleep by a millisecond, so it is asked for one less.
+      SDL_Delay(static_cast<Uint32>(std::max(0.0, wait * 1000.0 - 1.0)));
+    }
+  }
+  director.settings().flush();
+  return 0;
+}
+
+std::filesystem::path SdlPlatform::takeScreenshot() {
+  Impl& s = *impl_;
+  Director& director = Director::instance();
+  const auto file = screenshotPath(s.options.screenshotFolder, director.getFrameCount());
+  std::error_code ignored;
+  std::filesystem::create_directories(s.options.screenshotFolder, ignored);
+  s.renderer->captureNextFrame([&s, file](const Picture& frame) {
+    if (savePng(frame, file)) {
+      s.saved.push_back(file);
+      std::fprintf(stderr, "quillmoor: screenshot %s\n", file.c_str());
+    }
+  });
+  director.setRenderer(s.overlay.get());
+  director.drawFrame();
+  return file;
+}
+
+void SdlPlatform::setShotFrames(std::vector<std::uint64_t> frames) {
+  impl_->shotFrames = std::move(frames);
+  impl_->nextShot = 0;
+}
+
+const std::vector<std::filesystem::path>& SdlPlatform::savedScreenshots() const {
+  return impl_->saved;
+}
+
+SdlRenderer& SdlPlatform::renderer() { return *impl_->renderer; }
+
+Size SdlPlatform::windowSize() const { return impl_->windowSize(); }
+
+void SdlPlatform::setWindowSize(int width, int height) {
+  SDL_SetWindowSize(impl_->window, width, height);
+  impl_->syncFrameSize();
+}
+
+void SdlPlatform::toggleFullscreen() {
+  SDL_SetWindowFullscreen(impl_->window, isFullscreen() ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+  impl_->syncFrameSize();
+}
+
+bool SdlPlatform::isFullscreen() const {
+  return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
+}
+
+bool SdlPlatform::isInBackground() const { return impl_->background; }
+
+}  // namespace engine::sdl

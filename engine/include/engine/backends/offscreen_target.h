@@ -1,0 +1,45 @@
+#pragma once
+// A frame buffer in memory drawn by SDL's software renderer: frames without a display, for the
+// headless player, tests and benchmarks. Needs no SDL video initialisation.
+
+#include <filesystem>
+#include <memory>
+
+#include "engine/backends/sdl_renderer.h"
+#include "engine/geometry.h"
+#include "engine/picture.h"
+
+namespace engine::sdl {
+
+/// An offscreen surface of a fixed pixel size with its renderer.
+class OffscreenTarget {
+ public:
+  /// A black target of `width` x `height` pixels; both must be positive.
+  OffscreenTarget(int width, int height);
+  ~OffscreenTarget();
+  OffscreenTarget(const OffscreenTarget&) = delete;
+  OffscreenTarget& operator=(const OffscreenTarget&) = delete;
+
+  /// The renderer drawing into this target; attach it to the director.
+  SdlRenderer& renderer() { return *renderer_; }
+  /// Width in pixels.
+  int width() const { return width_; }
+  /// Height in pixels.
+  int height() const { return height_; }
+
+  /// The whole target as straight RGBA, rows from the top.
+  Picture readPixels() const;
+  /// One pixel, (0, 0) being the top-left corner; out of range gives transparent black.
+  Color4B pixel(int x, int y) const;
+  /// Writes the target as a PNG file; false (and a line on stderr) when it cannot.
+  bool savePng(const std::filesystem::path& file) const;
+
+ private:
+  struct Surface;
+  int width_;
+  int height_;
+  std::unique_ptr<Surface> surface_;
+  std::unique_ptr<SdlRenderer> renderer_;
+};
+
+}  // namespace engine::sdl

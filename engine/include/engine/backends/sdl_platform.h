@@ -1,0 +1,84 @@
+#pragma once
+// The desktop window and its loop: SDL events become the engine's touches, back key and
+// background/foreground moves; fixed game frames are paced to the wall clock and shown in a
+// resizable window that the design area fills (exact fit).
+//
+// Keys of the player's own: F11 fullscreen, F12 screenshot, F3 frame-time overlay, F4 outlines
+// of physics bodies and joints.
+
+#include <cstdint>
+#include <filesystem>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "engine/geometry.h"
+
+namespace engine {
+class Application;
+}
+
+namespace engine::sdl {
+
+class SdlRenderer;
+
+/// How the window starts.
+struct WindowOptions {
+  int width = 576;   ///< pixels; 576 x 768 keeps the 3:4 design and fits a 1080p screen
+  int height = 768;  ///< pixels
+  /// SDL's software renderer even where a GPU one exists (tests, odd drivers).
+  bool softwareRenderer = false;
+  /// Where F12 and scripted shots write their PNG files (made when missing).
+  std::filesystem::path screenshotFolder = ".";
+};
+
+/// One window, its renderer and the event loop that drives the director.
+class SdlPlatform {
+ public:
+  /// Initialises SDL video and opens the window; nullptr and a reason in `error` when there is
+  /// no display (or no usable renderer).
+  static std::unique_ptr<SdlPlatform> open(const WindowOptions& options, std::string* error);
+  ~SdlPlatform();
+  SdlPlatform(const SdlPlatform&) = delete;
+  SdlPlatform& operator=(const SdlPlatform&) = delete;
+
+  /// Hands the window to `app`: drawing-context attributes, the view's frame size, then
+  /// finishLaunching(); the window takes the view's name as its title. False when the
+  /// application refused to launch. `app` must outlive the platform's loop.
+  bool launch(Application& app);
+
+  /// Handles every pending SDL event; false once the window was closed or the game asked to end.
+  bool handleEvents();
+  /// Runs one game frame now, regardless of the clock, and shows it.
+  void runFrame();
+  /// Plays until the window closes, the director is ended or `gameSeconds` of game time have
+  /// run (0: no limit), then flushes the settings. Returns the exit code (0).
+  int run(double gameSeconds = 0);
+
+  /// Saves the next frame shown as a PNG in the screenshot folder; returns the file it gets.
+  std::filesystem::path takeScreenshot();
+  /// Game frame numbers after which a screenshot is taken by itself (ascending).
+  void setShotFrames(std::vector<std::uint64_t> frames);
+  /// Every screenshot file written so far, oldest first.
+  const std::vector<std::filesystem::path>& savedScreenshots() const;
+
+  /// The window's renderer.
+  SdlRenderer& renderer();
+  /// Size of the window in pixels (also the view's frame size).
+  Size windowSize() const;
+  /// Resizes the window (as a player dragging its border would).
+  void setWindowSize(int width, int height);
+  /// Switches between a window and desktop fullscreen.
+  void toggleFullscreen();
+  /// True while desktop fullscreen is on.
+  bool isFullscreen() const;
+  /// True between the application's enterBackground() and enterForeground().
+  bool isInBackground() const;
+
+ private:
+  struct Impl;
+  explicit SdlPlatform(std::unique_ptr<Impl> impl);
+  std::unique_ptr<Impl> impl_;
+};
+
+}  // namespace engine::sdl
