@@ -1,0 +1,85 @@
+#pragma once
+// One jar, computed from its row of the layout table: the glass outline that both the picture
+// and the static body are made from, its mouths, and the caps that rest on them.
+
+#include <string>
+#include <vector>
+
+#include "geom.h"
+#include "jar_layout.h"
+
+namespace assetgen {
+
+/// Height of the table top, where every jar stands (design units, before the tall-screen fit).
+inline constexpr double kTableTop = 135;
+/// Glass thickness of jar walls, floors and roofs.
+inline constexpr double kWallThickness = 16;
+/// Half the height of a cap's lid: a lid centred at the row's cap point rests on a rim this far
+/// below it.
+inline constexpr double kLidHalfHeight = 12;
+
+enum class JarKind { Round, Box, Bowl, Flask, Vase, Facet, Bottle, TwoNecks };
+
+struct Rgb {
+  double r = 1, g = 1, b = 1;
+};
+
+/// How a jar looks beyond its outline.
+struct JarStyle {
+  JarKind kind = JarKind::Round;
+  Rgb tint;            ///< colour of the glass
+  int decoration = 0;  ///< which painted pattern (0 = none)
+  Rgb capColour;
+  int capStyle = 0;  ///< lid shape: 0 flat metal, 1 cork, 2 knob, 3 ribbed screw lid
+};
+
+struct Mouth {
+  double centreX = 0;
+  double innerHalfWidth = 0;
+  double rimY = 0;  ///< top of the glass on both sides of the opening; the lid rests here
+};
+
+struct CapShape {
+  std::string name;  ///< body and picture base name, e.g. "PA_Cap_17_2"
+  Pt position;       ///< where the play area puts the sprite
+  double lidHalfWidth = 0;
+  double plugHalfWidth = 0;
+  double plugDepth = 0;
+  double knobHalfWidth = 0;
+  double knobHeight = 0;
+  /// Convex counter-clockwise pieces relative to `position`.
+  std::vector<Polyline> pieces;
+  double left = 0, bottom = 0;  ///< picture corner relative to `position`
+  int width = 0, height = 0;    ///< picture size in pixels
+  Pt anchor;                    ///< normalised anchor point that puts `position` on the lid centre
+  Rgb colour;
+  int style = 0;
+};
+
+struct JarShape {
+  int jar = 0;
+  JarLayout layout;
+  JarStyle style;
+  double floorY = 0;  ///< inner floor
+  double roofY = 0;   ///< inner roof of the body (the necks rise above it)
+  double bodyCentreX = 0;
+  std::vector<Mouth> mouths;
+  /// Inner surface, in chains with the inside on their left, open at the mouths.
+  std::vector<Polyline> chains;
+  /// The inside as one closed polygon (the chains joined across the mouths).
+  Polyline interior;
+  /// The outer surface of the glass, closed (chains offset outwards, joined across the rims).
+  Polyline outer;
+  /// The glass as convex counter-clockwise pieces, in design coordinates.
+  std::vector<Polyline> wallPieces;
+  double left = 0, bottom = 0;  ///< picture's lower-left corner in design coordinates
+  int width = 0, height = 0;
+  Pt anchor;  ///< normalised: the row's jar centre within the picture
+  std::vector<CapShape> caps;
+};
+
+JarShape buildJar(int jar);
+/// Picture and body names of a cap, "PA_Cap_%d" or "PA_Cap_%d_2".
+std::string capName(int jar, bool second);
+
+}  // namespace assetgen

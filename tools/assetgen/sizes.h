@@ -1,0 +1,32 @@
+#pragma once
+// Picture sizes that game rules depend on: the fish and marker boxes are what the play area's
+// overlap checks test, and the strip sets how far a falling fish can get between two checks.
+
+namespace assetgen {
+
+/// Fish node scale in the play areas.
+inline constexpr double kFishNodeScale = 0.4;
+/// A 50-pixel small fish at scale 0.4 is 20 units across: a body of radius 10.
+inline constexpr int kSmallFishSize = 50;
+/// A 125-pixel puffer at scale 0.4 is 50 units across: a body of radius 25.
+inline constexpr int kPufferSize = 125;
+inline constexpr double kSmallFishRadius = 10;
+inline constexpr double kPufferRadius = 25;
+
+/// Fill marker picture; taller than wide so that it looks round under the play area's
+/// vertical squeeze of 0.78.
+inline constexpr int kMarkerWidth = 28;
+inline constexpr int kMarkerHeight = 36;
+
+/// "PA_Dummy.png": the play areas scale it 5 (levels) or 4 (time attack) times in width.
+inline constexpr int kStripWidth = 48;
+inline constexpr int kStripHeight = 130;
+inline constexpr double kStripCentreY = 50;
+inline constexpr double kTableLeft = 150;
+inline constexpr double kTableRight = 600;
+
+/// The play areas' vertical squeeze (tall-screen fit) and the menus' button scale.
+inline constexpr double kTallSqueeze = 0.78;
+inline constexpr double kButtonSqueeze = 0.75;
+
+}  // namespace assetgen
