@@ -1,6 +1,5 @@
 #include "engine/backends/sdl_audio_engine.h"
 
-#include <atomic>
 #include <cstdio>
 #include <map>
 #include <set>
@@ -21,13 +20,9 @@ namespace {
 constexpr int kChannels = 32;
 constexpr int kUnchangedPitchStep = 20;  // pitchStep(1.0f)
 
-// A second engine made in the same process (tests, a relaunch) need not repeat the warning.
-std::atomic<bool> silenceReported{false};
-
+// Said once, when the engine is made; calls on a silent engine stay quiet.
 void reportSilence(const char* why) {
-  if (!silenceReported.exchange(true)) {
-    std::fprintf(stderr, "quillmoor: no audio device (%s); the game runs silent\n", why);
-  }
+  std::fprintf(stderr, "quillmoor: no audio device (%s); the game runs silent\n", why);
 }
 
 }  // namespace

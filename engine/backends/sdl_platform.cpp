@@ -332,6 +332,8 @@ const std::vector<std::filesystem::path>& SdlPlatform::savedScreenshots() const 
 
 SdlRenderer& SdlPlatform::renderer() { return *impl_->renderer; }
 
+std::string SdlPlatform::windowTitle() const { return SDL_GetWindowTitle(impl_->window); }
+
 Size SdlPlatform::windowSize() const { return impl_->windowSize(); }
 
 void SdlPlatform::setWindowSize(int width, int height) {

@@ -64,6 +64,8 @@ class SdlPlatform {
 
   /// The window's renderer.
   SdlRenderer& renderer();
+  /// The window's title (the view's name once the game has launched).
+  std::string windowTitle() const;
   /// Size of the window in pixels (also the view's frame size).
   Size windowSize() const;
   /// Resizes the window (as a player dragging its border would).
