@@ -1,7 +1,9 @@
 #pragma once
 // Process-wide game state through which the screens hand data to each other: a screen writes
 // these (or a saved key), replaces itself, and the next screen reads them while it builds.
-// All are touched on the main thread only.
+// All are touched on the main thread only, except the two rewarded-video flags below.
+
+#include <atomic>
 
 namespace engine {
 class PhysicsShapeCache;
@@ -20,13 +22,16 @@ extern int isMusic;             ///< music switch, 1 on (not saved)
 extern int isVocal;             ///< sound-effects switch, 1 on (not saved)
 extern float Scale_XY;          ///< extra vertical factor of menu/shop/popup pictures
 extern bool isIphon5;           ///< tall-screen device flag (set true at launch)
-extern int isVideoFlag;         ///< state of the rewarded-video request
-extern bool isVideoRunning;     ///< a rewarded video was watched to the end
 extern const char* AppActivityClassName;       ///< Java class of the activity the bridge calls
 extern Hand_Indication* _hndPA;                ///< hint overlay of the level play area (not owning)
 extern engine::PhysicsShapeCache* shapeCache;  ///< shape cache as the level play area got it
 extern Hand_Indication* _hndTPA;  ///< hint overlay of the time-attack play area (not owning)
 extern engine::PhysicsShapeCache* shapeCache2;  ///< shape cache as time attack got it
+
+// The rewarded-video flags: the ads plug-in may write them from its own thread while the
+// screens read them every frame, so they are atomic.
+extern std::atomic<int> isVideoFlag;      ///< state of the rewarded-video request (0 or 2)
+extern std::atomic<bool> isVideoRunning;  ///< a rewarded video was watched to the end
 
 /// Names of the saved keys (the settings store survives restarts).
 namespace SavedKey {

@@ -1,4 +1,6 @@
 list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameGlobals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutScale.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/ScreenLayer.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/StartHook.cpp)

@@ -1,12 +1,153 @@
 #include "screens/VideoPopup.h"
 
+#include "app/GameGlobals.h"
+#include "app/LayoutScale.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/layer.h"
+#include "engine/menu.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayArea.h"
+#include "screens/GameOver.h"
+#include "services/ObjClass.h"
+
+namespace {
+
+constexpr std::uint8_t kBackdropOpacity = 180;
+constexpr float kPopupStartY = 1200.0f;  // window units: above the top edge
+constexpr float kVideoGiveUpSeconds = 10.0f;
+constexpr int kVideoClosed = 2;
+
+std::unique_ptr<engine::MenuItemImage> backdropItem() {
+  auto item = engine::MenuItemImage::create("Loading_BG_2.png", "Loading_BG_2.png");
+  item->setOpacity(kBackdropOpacity);
+  layout::setNormalScale(item.get());
+  return item;
+}
+
+}  // namespace
+
 std::unique_ptr<VideoPopup> VideoPopup::create() {
-  auto popup = std::make_unique<VideoPopup>();
-  popup->init();
+  std::unique_ptr<VideoPopup> popup(new (std::nothrow) VideoPopup());
+  if (popup && !popup->init()) popup.reset();
   return popup;
 }
 
+std::unique_ptr<engine::Scene> VideoPopup::createScene() {
+  return ScreenLayer::buildScene<VideoPopup>(engine::Scene::create());
+}
+
+VideoPopup::~VideoPopup() = default;
+
 bool VideoPopup::init() {
+  using namespace engine::actions;
+  // Backdrop: takes the taps that miss the panel, so nothing reaches the play area beneath.
+  auto dim = backdropItem();
+  dimBackdrop = dim.get();
+  auto dimHolder = engine::Menu::create(std::move(dim));
+  dimHolder->setPosition(layout::centre());
+  dimMenu = addChild(std::move(dimHolder), 0);
+
+  popupLayer = addChild(engine::Layer::create(), 2);
+  popupLayer->setPositionY(kPopupStartY);
+  popupLayer->runAction(easeBackOut(moveTo(0.5f, {0, 0})));
+  popupLayer->setScaleX(popupLayer->getScaleX() * Scale_XY);
+
+  auto panel = engine::Sprite::create("WatchVide_popup.png");
+  panel->setPosition(layout::centre());
+  layout::setNormalScale(panel.get());
+  popupPanel = popupLayer->addChild(std::move(panel));
+
+  auto watch = engine::MenuItemImage::create("Watch_videoBtn.png", "Watch_videoBtn.png",
+                                             [this](engine::MenuItem*) { YesMethod(); });
+  watch->setPosition(layout::design(380, 497));
+  layout::setNormalScale(watch.get());
+  watchButton = watch.get();
+  auto cancel = engine::MenuItemImage::create("Watch_Cancle.png", "Watch_Cancle.png",
+                                              [this](engine::MenuItem*) { NoMethod(); });
+  cancel->setPosition(layout::design(380, 380));
+  layout::setNormalScale(cancel.get());
+  cancelButton = cancel.get();
+  auto buttons = engine::Menu::create(std::move(watch), std::move(cancel));
+  buttons->setPosition(0, 0);
+  buttonMenu = popupLayer->addChild(std::move(buttons));
+
+  // The loading overlay lies beneath the panel (z-order 0 against 2).
+  auto loading = backdropItem();
+  loadingBackdrop = loading.get();
+  auto loadingHolder = engine::Menu::create(std::move(loading));
+  loadingHolder->setPosition(layout::centre());
+  loadingHolder->setVisible(false);
+  loadingMenu = addChild(std::move(loadingHolder), 0);
+
+  auto spinner = engine::Sprite::create("LF_loading.png");
+  spinner->setPosition(layout::design(384, 512));
+  layout::setNormalScale(spinner.get());
+  spinner->setVisible(false);
+  spinner->runAction(repeatForever(rotateBy(2.0f, 720.0f)));
+  loadingSpinner = addChild(std::move(spinner), 0);
+
   finishInputSetup();
   return true;
+}
+
+void VideoPopup::YesMethod() {
+  Tap_Sound();
+  pressPulse(watchButton, 0.1f, ScaleX(), ScaleY(), [this] { Replace_Video(); });
+}
+
+void VideoPopup::NoMethod() {
+  Tap_Sound();
+  pressPulse(cancelButton, 0.1f, ScaleX(), ScaleY(), [] {
+    engine::Director::instance().replaceScene(GameOver::createScene(),
+                                              engine::Transition::fade(0.5f));
+  });
+  LevelCounter = 1;
+}
+
+void VideoPopup::Replace_Video() {
+  isVideoRunning = false;
+  ObjClass::rewardAd();
+  showLoading(true);
+  scheduleUpdate();
+  scheduleOnce(&VideoPopup::Video_NotAvailable, kVideoGiveUpSeconds);
+}
+
+void VideoPopup::update(float /*dt*/) {
+  if (isVideoRunning) {
+    isVideoRunning = false;
+    unscheduleUpdate();
+    showLoading(false);
+    grantSecondChance();
+  } else if (isVideoFlag == kVideoClosed) {
+    unscheduleUpdate();
+    showLoading(false);
+    isVideoFlag = 0;
+  }
+}
+
+void VideoPopup::Video_NotAvailable() {
+  isVideoFlag = 0;
+  showLoading(false);
+  unscheduleUpdate();
+  isVideoRunning = false;
+}
+
+void VideoPopup::onKeyReleased(engine::KeyCode code) {
+  if (code != engine::KeyCode::kBack) return;
+  engine::Director::instance().replaceScene(GameOver::createScene(),
+                                            engine::Transition::fade(0.5f));
+  setKeyboardEnabled(false);
+}
+
+void VideoPopup::menuCloseCallback() { engine::Director::instance().end(); }
+
+void VideoPopup::showLoading(bool visible) {
+  loadingMenu->setVisible(visible);
+  loadingSpinner->setVisible(visible);
+}
+
+void VideoPopup::grantSecondChance() {
+  engine::Director::instance().replaceScene(PlayArea::createScene(),
+                                            engine::Transition::fade(0.5f));
 }
