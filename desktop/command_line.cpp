@@ -4,6 +4,7 @@
 #include <charconv>
 #include <cmath>
 #include <functional>
+#include <initializer_list>
 #include <map>
 
 namespace desktop {
@@ -29,14 +30,23 @@ std::optional<Int> parseInteger(std::string_view text) {
   return value;
 }
 
-std::string quoted(std::string_view s) { return "'" + std::string(s) + "'"; }
+// Messages are appended piece by piece: GCC 12 at -O3 warns falsely (-Wrestrict) about
+// "literal" + std::string.
+std::string message(std::initializer_list<std::string_view> parts) {
+  std::string out;
+  for (std::string_view part : parts) out.append(part);
+  return out;
+}
+
+std::string quoted(std::string_view s) { return message({"'", s, "'"}); }
 
 // Each option's value parser returns an error sentence, or an empty string when it took it.
 using ValueParser = std::function<std::string(CommandLine&, std::string_view)>;
 
 std::string takeSeconds(CommandLine& o, std::string_view v) {
   auto s = parseSeconds(v);
-  if (!s || *s <= 0) return "--seconds wants a positive number of seconds, not " + quoted(v);
+  if (!s || *s <= 0)
+    return message({"--seconds wants a positive number of seconds, not ", quoted(v)});
   o.seconds = *s;
   return {};
 }
@@ -48,7 +58,7 @@ std::string takeShotTimes(CommandLine& o, std::string_view v) {
     const std::size_t comma = std::min(v.find(',', start), v.size());
     const std::string_view item = v.substr(start, comma - start);
     auto t = parseSeconds(item);
-    if (!t) return "--shot-times wants game seconds like 0.5,2,10, not " + quoted(item);
+    if (!t) return message({"--shot-times wants game seconds like 0.5,2,10, not ", quoted(item)});
     o.shotTimes.push_back(*t);
     start = comma + 1;
   }
@@ -58,14 +68,15 @@ std::string takeShotTimes(CommandLine& o, std::string_view v) {
 
 std::string takeSeed(CommandLine& o, std::string_view v) {
   auto s = parseInteger<std::uint32_t>(v);
-  if (!s) return "--seed wants a whole number from 0 to 4294967295, not " + quoted(v);
+  if (!s) return message({"--seed wants a whole number from 0 to 4294967295, not ", quoted(v)});
   o.seed = *s;
   return {};
 }
 
 std::string takeWindow(CommandLine& o, std::string_view v) {
   const std::size_t x = v.find_first_of("xX");
-  const std::string bad = "--window wants WIDTHxHEIGHT in pixels like 576x768, not " + quoted(v);
+  const std::string bad =
+      message({"--window wants WIDTHxHEIGHT in pixels like 576x768, not ", quoted(v)});
   if (x == std::string_view::npos) return bad;
   auto w = parseInteger<int>(v.substr(0, x));
   auto h = parseInteger<int>(v.substr(x + 1));
@@ -77,7 +88,7 @@ std::string takeWindow(CommandLine& o, std::string_view v) {
 
 std::string takeFolder(std::filesystem::path CommandLine::*field, std::string_view name,
                        CommandLine& o, std::string_view v) {
-  if (v.empty()) return std::string(name) + " wants a folder";
+  if (v.empty()) return message({name, " wants a folder"});
   o.*field = std::filesystem::path(v);
   return {};
 }
@@ -110,8 +121,8 @@ std::string crossCheck(const CommandLine& o) {
     return "--shot-times needs --screenshot DIR to know where the pictures go";
   }
   if (o.seconds && !o.shotTimes.empty() && o.shotTimes.back() > *o.seconds) {
-    return "shot time " + std::to_string(o.shotTimes.back()) + " s is past --seconds " +
-           std::to_string(*o.seconds);
+    return message({"shot time ", std::to_string(o.shotTimes.back()), " s is past --seconds ",
+                    std::to_string(*o.seconds)});
   }
   return {};
 }
@@ -139,13 +150,13 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
     const auto option = valueOptions().find(name);
     if (option == valueOptions().end()) {
-      out.error = arg.starts_with("-") ? "unknown option " + quoted(arg)
-                                       : "unexpected argument " + quoted(arg);
+      out.error =
+          message({arg.starts_with("-") ? "unknown option " : "unexpected argument ", quoted(arg)});
       return out;
     }
     if (!value) {
       if (i + 1 >= args.size()) {
-        out.error = std::string(name) + " needs a value";
+        out.error = message({name, " needs a value"});
         return out;
       }
       value = args[++i];
@@ -158,8 +169,7 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
 }
 
 std::string usageText(std::string_view program) {
-  std::string p(program);
-  return "Usage: " + p + R"( [options]
+  return message({"Usage: ", program, R"( [options]
 
 Plays Quillmoor in a window. Drag to pour fish into the jar, lift to drop them.
 Keys: Escape/Backspace back, F11 fullscreen, F12 screenshot, F3 frame time, F4 physics outlines.
@@ -178,12 +188,12 @@ Options:
   --help                this text
 
 Examples:
-  )" + p +
-         R"( --headless --seconds 10 --screenshot shots --shot-times 1,5,10
-  )" + p +
-         R"( --window 768x1024 --data-dir /tmp/quill
+  )",
+                  program, R"( --headless --seconds 10 --screenshot shots --shot-times 1,5,10
+  )",
+                  program, R"( --window 768x1024 --data-dir /tmp/quill
 Exit codes: 0 done, 1 could not start (no display, no window), 2 bad command line.
-)";
+)"});
 }
 
 }  // namespace desktop

@@ -230,8 +230,13 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowOptions& options, std
   if (impl->sdlRenderer == nullptr) {
     return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
   }
-  impl->renderer = std::make_unique<SdlRenderer>(
-      std::make_unique<SdlRenderer::Impl>(impl->sdlRenderer, /*presents=*/true));
+  SdlRenderer::Impl::Band whole;
+  whole.sdl = impl->sdlRenderer;
+  std::vector<SdlRenderer::Impl::Band> bands;
+  bands.push_back(std::move(whole));
+  SDL_Renderer* sdl = impl->sdlRenderer;
+  impl->renderer = std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(
+      std::move(bands), /*presents=*/true, [sdl] { return readRendererPixels(sdl); }));
   impl->overlay =
       std::make_unique<DebugOverlay>(*impl->renderer, Director::instance().assetPath(kOverlayFont));
   impl->syncFrameSize();

@@ -1,6 +1,8 @@
 #include "engine/backends/sdl_renderer.h"
 
+#include <algorithm>
 #include <cstdio>
+#include <thread>
 
 #include "engine/backends/screenshot.h"
 #include "sdl_renderer_impl.h"
@@ -19,42 +21,159 @@ SDL_BlendMode toSdl(BlendMode blend) {
 // Sweeps for idle textures this often rather than every frame.
 constexpr std::uint64_t kSweepEveryFrames = 60;
 
-}  // namespace
-
-SDL_Texture* SdlRenderer::Impl::textureFor(const Picture& picture) {
-  auto found = textures.find(picture.id);
-  if (found != textures.end()) {
-    found->second.lastUsedFrame = frame;
-    return found->second.texture;
+bool isOpaque(const Picture& p) {
+  for (std::size_t i = 3; i < p.rgba.size(); i += 4) {
+    if (p.rgba[i] != 255) return false;
   }
-  SDL_Texture* texture = SDL_CreateTexture(sdl, SDL_PIXELFORMAT_RGBA32, SDL_TEXTUREACCESS_STATIC,
-                                           picture.width, picture.height);
+  return true;
+}
+
+SDL_Texture* upload(SDL_Renderer* renderer, const Picture& picture, bool smooth) {
+  // ARGB is what both SDL's software blitters and the GPU back ends take without converting.
+  SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
+                                           SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (texture == nullptr) {
     std::fprintf(stderr, "quillmoor: cannot make a %dx%d texture for '%s': %s\n", picture.width,
                  picture.height, picture.name.c_str(), SDL_GetError());
     return nullptr;
   }
-  SDL_UpdateTexture(texture, nullptr, picture.rgba.data(), picture.width * 4);
-  SDL_SetTextureScaleMode(texture, SDL_ScaleModeLinear);
-  textures.emplace(picture.id, CachedTexture{texture, frame});
-  ++uploads;
+  std::vector<std::uint8_t> argb(picture.rgba.size());
+  SDL_ConvertPixels(picture.width, picture.height, SDL_PIXELFORMAT_RGBA32, picture.rgba.data(),
+                    picture.width * 4, SDL_PIXELFORMAT_ARGB8888, argb.data(), picture.width * 4);
+  SDL_UpdateTexture(texture, nullptr, argb.data(), picture.width * 4);
+  SDL_SetTextureScaleMode(texture, smooth ? SDL_ScaleModeLinear : SDL_ScaleModeNearest);
   return texture;
 }
 
-void SdlRenderer::Impl::releaseIdleTextures() {
-  for (auto it = textures.begin(); it != textures.end();) {
-    if (frame - it->second.lastUsedFrame > idleFrames) {
-      SDL_DestroyTexture(it->second.texture);
-      it = textures.erase(it);
-    } else {
-      ++it;
+}  // namespace
+
+SdlRenderer::Impl::Impl(std::vector<Band> b, bool presents, std::function<Picture()> read)
+    : bands(std::move(b)), presentsFrames(presents), readBack(std::move(read)) {
+  SDL_RendererInfo info{};
+  // Filtering costs the software blitters dearly and a GPU nothing.
+  if (!bands.empty() && SDL_GetRendererInfo(bands.front().sdl, &info) == 0) {
+    smoothTextures = (info.flags & SDL_RENDERER_SOFTWARE) == 0;
+  }
+}
+
+bool SdlRenderer::Impl::prepareTextures(const Picture& picture, float top, float bottom) {
+  auto [info, isNew] = pictures.try_emplace(picture.id);
+  if (isNew) {
+    info->second.opaque = isOpaque(picture);
+    ++uploads;
+  }
+  info->second.lastUsedFrame = frame;
+  for (Band& band : bands) {
+    if (bottom < static_cast<float>(band.top) || top > static_cast<float>(band.top + band.height)) {
+      continue;
     }
+    if (band.textures.contains(picture.id)) continue;
+    SDL_Texture* texture = upload(band.sdl, picture, smoothTextures);
+    if (texture == nullptr) return false;
+    band.textures.emplace(picture.id, texture);
+  }
+  return true;
+}
+
+void SdlRenderer::Impl::releaseIdleTextures() {
+  for (auto it = pictures.begin(); it != pictures.end();) {
+    if (frame - it->second.lastUsedFrame <= idleFrames) {
+      ++it;
+      continue;
+    }
+    for (Band& band : bands) {
+      if (auto t = band.textures.find(it->first); t != band.textures.end()) {
+        SDL_DestroyTexture(t->second);
+        band.textures.erase(t);
+      }
+    }
+    it = pictures.erase(it);
   }
 }
 
 void SdlRenderer::Impl::releaseAllTextures() {
-  for (auto& [id, cached] : textures) SDL_DestroyTexture(cached.texture);
-  textures.clear();
+  for (Band& band : bands) {
+    for (auto& [id, texture] : band.textures) SDL_DestroyTexture(texture);
+    band.textures.clear();
+  }
+  pictures.clear();
+}
+
+void SdlRenderer::Impl::drawBand(Band& band) const {
+  const float top = static_cast<float>(band.top);
+  const float bottom = top + static_cast<float>(band.height);
+  SDL_SetRenderDrawBlendMode(band.sdl, SDL_BLENDMODE_NONE);
+  SDL_SetRenderDrawColor(band.sdl, 0, 0, 0, 255);
+  if (band.clipped) {
+    // SDL_RenderClear ignores the clip and would wipe the other bands' rows.
+    const SDL_Rect rows{0, band.top, outputWidth, band.height};
+    SDL_RenderSetClipRect(band.sdl, &rows);
+    SDL_RenderFillRect(band.sdl, &rows);
+  } else {
+    SDL_RenderClear(band.sdl);
+  }
+  for (const Command& c : commands) {
+    if (c.bottom < top || c.top > bottom) continue;
+    if (c.lines) {
+      SDL_SetRenderDrawBlendMode(band.sdl, SDL_BLENDMODE_BLEND);
+      SDL_SetRenderDrawColor(band.sdl, c.lineColour.r, c.lineColour.g, c.lineColour.b,
+                             c.lineColour.a);
+      for (std::size_t i = c.first; i + 1 < c.first + c.count; i += 2) {
+        const SDL_FPoint a = points[i];
+        const SDL_FPoint b = points[i + 1];
+        SDL_RenderDrawLineF(band.sdl, a.x, a.y, b.x, b.y);
+      }
+      continue;
+    }
+    SDL_Texture* texture = nullptr;
+    if (c.picture != 0) {
+      auto found = band.textures.find(c.picture);
+      if (found == band.textures.end()) continue;
+      texture = found->second;
+      SDL_SetTextureBlendMode(texture, c.opaque ? SDL_BLENDMODE_NONE : toSdl(c.blend));
+    } else {
+      SDL_SetRenderDrawBlendMode(band.sdl, toSdl(c.blend));
+    }
+    // SDL clips a magnified copy to nothing when its band is thinner than a texel of it, so
+    // bands leave those to the triangle filler.
+    if (c.rectangle && (!band.clipped || !c.magnified)) {
+      const RectangleMatch& r = *c.rectangle;
+      const SDL_FRect where = r.destination;
+      if (texture == nullptr) {
+        SDL_SetRenderDrawColor(band.sdl, r.colour.r, r.colour.g, r.colour.b, r.colour.a);
+        SDL_RenderFillRectF(band.sdl, &where);
+      } else {
+        SDL_SetTextureColorMod(texture, r.colour.r, r.colour.g, r.colour.b);
+        SDL_SetTextureAlphaMod(texture, r.colour.a);
+        SDL_RenderCopyExF(band.sdl, texture, &r.source, &where, 0.0, nullptr, r.flip);
+      }
+      continue;
+    }
+    if (texture != nullptr) {
+      // Triangles carry their colour in the vertices; a copy's modulation must not linger.
+      SDL_SetTextureColorMod(texture, 255, 255, 255);
+      SDL_SetTextureAlphaMod(texture, 255);
+    }
+    SDL_RenderGeometry(band.sdl, texture, vertices.data() + c.first, static_cast<int>(c.count),
+                       nullptr, 0);
+  }
+  SDL_RenderFlush(band.sdl);
+}
+
+void SdlRenderer::Impl::drawRecordedFrame() {
+  if (bands.size() == 1) {
+    drawBand(bands.front());
+  } else {
+    std::vector<std::jthread> helpers;
+    helpers.reserve(bands.size() - 1);
+    for (std::size_t i = 1; i < bands.size(); ++i) {
+      helpers.emplace_back([this, i] { drawBand(bands[i]); });
+    }
+    drawBand(bands.front());
+  }  // the helpers join here
+  commands.clear();
+  vertices.clear();
+  points.clear();
 }
 
 Picture readRendererPixels(SDL_Renderer* renderer) {
@@ -66,12 +185,22 @@ Picture readRendererPixels(SDL_Renderer* renderer) {
   out.height = h;
   out.id = Picture::nextId();
   out.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
-  SDL_RenderFlush(renderer);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
       0) {
     std::fprintf(stderr, "quillmoor: cannot read the frame back: %s\n", SDL_GetError());
     out.rgba.assign(out.rgba.size(), 0);
   }
+  return out;
+}
+
+Picture surfacePixels(SDL_Surface* surface) {
+  Picture out;
+  out.width = surface->w;
+  out.height = surface->h;
+  out.id = Picture::nextId();
+  out.rgba.resize(static_cast<std::size_t>(surface->w) * static_cast<std::size_t>(surface->h) * 4);
+  SDL_ConvertPixels(surface->w, surface->h, surface->format->format, surface->pixels,
+                    surface->pitch, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), surface->w * 4);
   return out;
 }
 
@@ -83,18 +212,24 @@ void SdlRenderer::beginFrame(Size designSize) {
   Impl& s = *impl_;
   ++s.frame;
   if (s.frame % kSweepEveryFrames == 0) s.releaseIdleTextures();
-  int w = 0;
-  int h = 0;
-  SDL_GetRendererOutputSize(s.sdl, &w, &h);
+  s.commands.clear();
+  s.vertices.clear();
+  s.points.clear();
+  if (s.bands.size() == 1) {
+    // A window's size changes under it; a surface's bands are fixed when made.
+    SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, &s.bands.front().height);
+  } else {
+    SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, nullptr);
+  }
+  s.outputHeight = s.bands.back().top + s.bands.back().height;
   // Exact fit: each axis gets its own factor, so the design area covers the output entirely.
-  const float designW = designSize.width > 0 ? designSize.width : static_cast<float>(w);
-  const float designH = designSize.height > 0 ? designSize.height : static_cast<float>(h);
-  s.pixelsPerUnitX = static_cast<float>(w) / designW;
-  s.pixelsPerUnitY = static_cast<float>(h) / designH;
+  const auto w = static_cast<float>(s.outputWidth);
+  const auto h = static_cast<float>(s.outputHeight);
+  const float designW = designSize.width > 0 ? designSize.width : w;
+  const float designH = designSize.height > 0 ? designSize.height : h;
+  s.pixelsPerUnitX = w / designW;
+  s.pixelsPerUnitY = h / designH;
   s.designHeight = designH;
-  SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_NONE);
-  SDL_SetRenderDrawColor(s.sdl, 0, 0, 0, 255);
-  SDL_RenderClear(s.sdl);
 }
 
 void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> vertices,
@@ -102,77 +237,96 @@ void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> 
   Impl& s = *impl_;
   const std::size_t count = vertices.size() - vertices.size() % 3;
   if (count == 0) return;
-  SDL_Texture* texture = nullptr;
-  if (picture != nullptr) {
-    // A picture that failed to load draws nothing rather than a white box.
-    if (picture->empty() || picture->rgba.size() < static_cast<std::size_t>(picture->width) *
-                                                       static_cast<std::size_t>(picture->height) *
-                                                       4) {
-      return;
-    }
-    texture = s.textureFor(*picture);
-    if (texture == nullptr) return;
-    SDL_SetTextureBlendMode(texture, toSdl(blend));
-  } else {
-    SDL_SetRenderDrawBlendMode(s.sdl, toSdl(blend));
-  }
-  s.scratch.resize(count);
+  Impl::Command c;
+  c.blend = blend;
+  c.first = s.vertices.size();
+  c.count = count;
+  c.top = 1e30f;
+  c.bottom = -1e30f;
+  bool fullAlpha = true;
   for (std::size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
     // World y grows upwards from the bottom edge; pixel rows grow downwards from the top.
-    s.scratch[i].position = SDL_FPoint{v.position.x * s.pixelsPerUnitX,
-                                       (s.designHeight - v.position.y) * s.pixelsPerUnitY};
-    s.scratch[i].color = toSdl(v.color);
-    s.scratch[i].tex_coord = SDL_FPoint{v.uv.x, v.uv.y};
+    const SDL_FPoint p{v.position.x * s.pixelsPerUnitX,
+                       (s.designHeight - v.position.y) * s.pixelsPerUnitY};
+    s.vertices.push_back(SDL_Vertex{p, toSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
+    c.top = std::min(c.top, p.y);
+    c.bottom = std::max(c.bottom, p.y);
+    fullAlpha = fullAlpha && v.color.a == 255;
   }
-  SDL_RenderGeometry(s.sdl, texture, s.scratch.data(), static_cast<int>(count), nullptr, 0);
+  if (picture != nullptr) {
+    // A picture that failed to load draws nothing rather than a white box.
+    const auto needed =
+        static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4;
+    if (picture->empty() || picture->rgba.size() < needed ||
+        !s.prepareTextures(*picture, c.top, c.bottom)) {
+      s.vertices.resize(c.first);
+      return;
+    }
+    c.picture = picture->id;
+    c.opaque = blend == BlendMode::kAlpha && fullAlpha && s.pictures[picture->id].opaque;
+  }
+  c.rectangle = matchRectangle(std::span(s.vertices).subspan(c.first, c.count),
+                               picture != nullptr ? picture->width : 0,
+                               picture != nullptr ? picture->height : 0);
+  if (c.rectangle && picture != nullptr) {
+    const RectangleMatch& r = *c.rectangle;
+    c.magnified = r.destination.w > static_cast<float>(r.source.w) + 0.01f ||
+                  r.destination.h > static_cast<float>(r.source.h) + 0.01f;
+  }
+  s.commands.push_back(c);
 }
 
 void SdlRenderer::drawLines(std::span<const Vec2> pointPairs, Color4B color) {
   Impl& s = *impl_;
-  SDL_SetRenderDrawBlendMode(s.sdl, SDL_BLENDMODE_BLEND);
-  SDL_SetRenderDrawColor(s.sdl, color.r, color.g, color.b, color.a);
-  for (std::size_t i = 0; i + 1 < pointPairs.size(); i += 2) {
-    const Vec2 a = pointPairs[i];
-    const Vec2 b = pointPairs[i + 1];
-    SDL_RenderDrawLineF(s.sdl, a.x * s.pixelsPerUnitX, (s.designHeight - a.y) * s.pixelsPerUnitY,
-                        b.x * s.pixelsPerUnitX, (s.designHeight - b.y) * s.pixelsPerUnitY);
+  Impl::Command c;
+  c.lines = true;
+  c.first = s.points.size();
+  c.count = pointPairs.size() - pointPairs.size() % 2;
+  c.lineColour = toSdl(color);
+  c.top = 1e30f;
+  c.bottom = -1e30f;
+  for (std::size_t i = 0; i < c.count; ++i) {
+    const SDL_FPoint p{pointPairs[i].x * s.pixelsPerUnitX,
+                       (s.designHeight - pointPairs[i].y) * s.pixelsPerUnitY};
+    s.points.push_back(p);
+    c.top = std::min(c.top, p.y);
+    c.bottom = std::max(c.bottom, p.y);
   }
+  if (c.count > 0) s.commands.push_back(c);
 }
 
 void SdlRenderer::endFrame() {
   Impl& s = *impl_;
+  s.drawRecordedFrame();
   if (s.captureSink) {
     auto sink = std::move(s.captureSink);
     s.captureSink = nullptr;
-    sink(readRendererPixels(s.sdl));
+    sink(s.readBack());
   }
-  if (s.presentsFrames) {
-    SDL_RenderPresent(s.sdl);
-  } else {
-    SDL_RenderFlush(s.sdl);
-  }
+  if (s.presentsFrames) SDL_RenderPresent(s.bands.front().sdl);
 }
 
 bool SdlRenderer::saveFrame(const std::filesystem::path& pngFile) {
   if (impl_->presentsFrames) return false;
-  return savePng(readRendererPixels(impl_->sdl), pngFile);
+  return savePng(impl_->readBack(), pngFile);
 }
 
 void SdlRenderer::captureNextFrame(std::function<void(const Picture&)> sink) {
   impl_->captureSink = std::move(sink);
 }
 
-Picture SdlRenderer::readPixels() const { return readRendererPixels(impl_->sdl); }
+Picture SdlRenderer::readPixels() const { return impl_->readBack(); }
 
 Size SdlRenderer::outputSize() const {
   int w = 0;
   int h = 0;
-  SDL_GetRendererOutputSize(impl_->sdl, &w, &h);
+  SDL_GetRendererOutputSize(impl_->bands.front().sdl, &w, &h);
+  if (impl_->bands.size() > 1) h = impl_->bands.back().top + impl_->bands.back().height;
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 
-std::size_t SdlRenderer::cachedTextureCount() const { return impl_->textures.size(); }
+std::size_t SdlRenderer::cachedTextureCount() const { return impl_->pictures.size(); }
 
 std::uint64_t SdlRenderer::textureUploadCount() const { return impl_->uploads; }
 

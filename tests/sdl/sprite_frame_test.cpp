@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
 #include "offscreen_fixture.h"
@@ -140,6 +141,45 @@ TEST_F(SpriteFrameTest, HigherZOrderIsInFrontWhateverTheInsertionOrder) {
   run();
   EXPECT_TRUE(near(atDesign(370, 512), kRed));   // all three overlap
   EXPECT_TRUE(near(atDesign(395, 512), kBlue));  // green and blue overlap
+}
+
+TEST_F(SpriteFrameTest, FrameDrawnInBandsEqualsTheFrameDrawnWhole) {
+  // Rotated, scaled, translucent sprites crossing band edges everywhere: any seam, gap or
+  // misplaced row between bands shows up as a pixel that differs.
+  addPicture("bg.png", 768, 1024, {30, 60, 120, 255});
+  addPicture("fish.png", 90, 60, {250, 160, 40, 180});
+  auto bg = engine::Sprite::create("bg.png");
+  bg->setPosition(384, 512);
+  scene_->addChild(std::move(bg));
+  for (int i = 0; i < 40; ++i) {
+    auto s = engine::Sprite::create("fish.png");
+    s->setPosition(static_cast<float>(30 + i * 71 % 700), static_cast<float>(40 + i * 97 % 950));
+    s->setRotation(static_cast<float>(i * 23));
+    s->setScale(1.0f + static_cast<float>(i % 3) * 0.4f, 1.0f);
+    s->setOpacity(static_cast<std::uint8_t>(100 + i * 3));
+    scene_->addChild(std::move(s));
+  }
+  // Unrotated ones too, magnified and shrunk by odd factors, which take SDL's copy path.
+  addPicture("dot.png", 4, 4, {200, 255, 200, 255});
+  const float scales[][2] = {{20, 13}, {0.7f, 0.7f}, {1.3f, 0.55f}, {3.1f, 2.9f}};
+  for (int i = 0; i < 4; ++i) {
+    auto s = engine::Sprite::create(i == 0 ? "dot.png" : "fish.png");
+    s->setPosition(100.0f + 170.0f * static_cast<float>(i),
+                   300.0f + 131.0f * static_cast<float>(i));
+    s->setScale(scales[i][0], scales[i][1]);
+    scene_->addChild(std::move(s));
+  }
+  run();
+  const engine::Picture banded = target_.readPixels();
+  engine::sdl::OffscreenTarget whole(kWidth, kHeight, 1);
+  harness_->setRenderer(&whole.renderer());
+  engine::Director::instance().drawFrame();
+  const engine::Picture single = whole.readPixels();
+  ASSERT_EQ(banded.rgba.size(), single.rgba.size());
+  std::size_t differing = 0;
+  for (std::size_t i = 0; i < banded.rgba.size(); ++i)
+    differing += banded.rgba[i] != single.rgba[i];
+  EXPECT_EQ(differing, 0u);
 }
 
 }  // namespace

@@ -14,8 +14,13 @@ namespace engine::sdl {
 /// An offscreen surface of a fixed pixel size with its renderer.
 class OffscreenTarget {
  public:
-  /// A black target of `width` x `height` pixels; both must be positive.
-  OffscreenTarget(int width, int height);
+  /// Rows are drawn in this many bands at once, one thread each; fixed rather than the machine's
+  /// core count, so that a frame's pixels never depend on where it was drawn.
+  static constexpr int kDefaultBands = 16;
+
+  /// A black target of `width` x `height` pixels (both positive), drawn in `bands` bands of
+  /// rows (at most one per row). Throws std::invalid_argument / std::runtime_error.
+  OffscreenTarget(int width, int height, int bands = kDefaultBands);
   ~OffscreenTarget();
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;

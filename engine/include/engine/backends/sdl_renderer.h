@@ -49,7 +49,7 @@ class SdlRenderer final : public Renderer {
 
   /// Pictures that currently have a texture.
   std::size_t cachedTextureCount() const;
-  /// Texture uploads since construction (a picture drawn in many frames counts once).
+  /// Pictures turned into textures since construction (one drawn in many frames counts once).
   std::uint64_t textureUploadCount() const;
   /// Textures not drawn for this many frames are released (generated label text would pile up
   /// otherwise); 600 frames (10 s) by default.
