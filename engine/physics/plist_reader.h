@@ -1,0 +1,39 @@
+#pragma once
+// Apple-style XML property lists, read into a small value tree.
+
+#include <cstdint>
+#include <optional>
+#include <string>
+#include <string_view>
+#include <utility>
+#include <vector>
+
+namespace engine {
+
+struct PlistValue {
+  enum class Kind { kString, kInteger, kReal, kBool, kArray, kDict };
+
+  Kind kind = Kind::kString;
+  /// kString: the text; kInteger and kReal: the number as written.
+  std::string text;
+  bool boolean = false;
+  /// kArray: the items in order.
+  std::vector<PlistValue> items;
+  /// kDict: key and value pairs in file order (keys are unique).
+  std::vector<std::pair<std::string, PlistValue>> entries;
+
+  /// The dict entry `key`, or nullptr (also for a value that is not a dict).
+  const PlistValue* find(std::string_view key) const;
+};
+
+struct PlistReadResult {
+  std::optional<PlistValue> root;
+  /// Why reading failed (empty on success).
+  std::string error;
+};
+
+/// Reads `bytes` as a property list: <plist> holding one value. Nesting deeper than 32 levels,
+/// duplicate dict keys and unknown elements are errors.
+PlistReadResult readPlist(std::string_view bytes);
+
+}  // namespace engine
