@@ -12,6 +12,7 @@
 #include "engine/backends/debug_overlay.h"
 #include "engine/backends/frame_pacer.h"
 #include "engine/backends/screenshot.h"
+#include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/view.h"
@@ -230,6 +231,9 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowOptions& options, std
   if (impl->sdlRenderer == nullptr) {
     return fail(std::string("cannot draw in the window (") + SDL_GetError() + ")");
   }
+  SDL_RendererInfo info{};
+  SDL_GetRendererInfo(impl->sdlRenderer, &info);
+  debugLog("window", std::string("drawing with SDL's ") + info.name + " renderer on " + driver);
   SdlRenderer::Impl::Band whole;
   whole.sdl = impl->sdlRenderer;
   std::vector<SdlRenderer::Impl::Band> bands;
