@@ -63,7 +63,8 @@ struct Reader {
       }
       PlistValue value;
       if (!read(child, depth + 1, value)) return false;
-      out.entries.emplace_back(std::move(*key), std::move(value));
+      out.keys.push_back(std::move(*key));
+      out.values.push_back(std::move(value));
       key.reset();
     }
     if (key) return fail(std::string("key \"").append(*key).append("\" without a value"));
@@ -75,8 +76,8 @@ struct Reader {
 
 const PlistValue* PlistValue::find(std::string_view key) const {
   if (kind != Kind::kDict) return nullptr;
-  for (const auto& [k, v] : entries)
-    if (k == key) return &v;
+  for (std::size_t i = 0; i < keys.size(); ++i)
+    if (keys[i] == key) return &values[i];
   return nullptr;
 }
 

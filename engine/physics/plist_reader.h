@@ -5,7 +5,6 @@
 #include <optional>
 #include <string>
 #include <string_view>
-#include <utility>
 #include <vector>
 
 namespace engine {
@@ -19,8 +18,10 @@ struct PlistValue {
   bool boolean = false;
   /// kArray: the items in order.
   std::vector<PlistValue> items;
-  /// kDict: key and value pairs in file order (keys are unique).
-  std::vector<std::pair<std::string, PlistValue>> entries;
+  /// kDict: the keys in file order (unique) and their values, side by side. (A vector of
+  /// pairs would need PlistValue complete here.)
+  std::vector<std::string> keys;
+  std::vector<PlistValue> values;
 
   /// The dict entry `key`, or nullptr (also for a value that is not a dict).
   const PlistValue* find(std::string_view key) const;

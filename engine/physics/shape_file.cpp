@@ -242,7 +242,8 @@ ShapeFileResult parseShapeFile(std::string_view bytes) {
     const PlistValue& bodies = f.required("bodies");
     if (bodies.kind != Kind::kDict) return {{}, "\"bodies\" is not a <dict>"};
     ShapeFileResult out;
-    for (const auto& [name, body] : bodies.entries) out.bodies.push_back(readBody(name, body));
+    for (std::size_t i = 0; i < bodies.keys.size(); ++i)
+      out.bodies.push_back(readBody(bodies.keys[i], bodies.values[i]));
     return out;
   } catch (const Failure& failure) {
     return {{}, failure.message};
