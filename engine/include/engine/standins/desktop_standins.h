@@ -1,0 +1,32 @@
+#pragma once
+// Everything the desktop stands in for, installed in one go before the game starts: the ads
+// plug-in (configured from the settings store and the command line), the push plug-in and the
+// Android activity's Java methods.
+
+#include <memory>
+#include <string>
+
+#include "engine/standins/desktop_activity.h"
+#include "engine/standins/desktop_ads.h"
+
+namespace engine::standins {
+
+struct DesktopStandInOptions {
+  /// The activity's class path, as the game looks its methods up.
+  std::string activityClassPath;
+  /// The command line's ads settings ("key=value,..."; see DesktopAdsConfig::apply), applied
+  /// over those of the settings store.
+  std::string adsSpec;
+};
+
+/// Keeps the activity stand-in alive while the game runs.
+struct DesktopStandIns {
+  std::unique_ptr<DesktopActivity> activity;
+};
+
+/// Installs the desktop ads and push plug-ins and registers the activity's methods on the
+/// director's Java bridge. Returns nullptr (and says why in `error`) when adsSpec is wrong.
+std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOptions& options,
+                                                        std::string* error = nullptr);
+
+}  // namespace engine::standins

@@ -1,0 +1,26 @@
+#include "engine/standins/desktop_standins.h"
+
+#include "engine/director.h"
+#include "engine/standins/desktop_push.h"
+
+namespace engine::standins {
+
+std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOptions& options,
+                                                        std::string* error) {
+  Director& director = Director::instance();
+  DesktopAdsConfig ads = DesktopAdsConfig::fromSettings(director.settings());
+  if (std::string wrong = ads.apply(options.adsSpec); !wrong.empty()) {
+    if (error) *error = "--ads: " + wrong;
+    return nullptr;
+  }
+  setAdsPlugin(std::make_unique<DesktopAds>(std::move(ads)));
+  setPushPlugin(std::make_unique<DesktopPush>());
+
+  auto standIns = std::make_unique<DesktopStandIns>();
+  standIns->activity =
+      std::make_unique<DesktopActivity>(DesktopActivityOptions{options.activityClassPath, {}, {}});
+  standIns->activity->registerMethods(director.javaBridge());
+  return standIns;
+}
+
+}  // namespace engine::standins

@@ -1,0 +1,101 @@
+// The desktop stand-in for the activity's Java methods, reached the way the game reaches them:
+// the exit prompt, the shared image and the version name.
+
+#include <fstream>
+
+#include <gtest/gtest.h>
+
+#include "app/GameGlobals.h"
+#include "engine/director.h"
+#include "engine/java_bridge.h"
+#include "engine/renderer.h"
+#include "engine/settings_store.h"
+#include "engine/standins/desktop_activity.h"
+#include "engine/standins/desktop_standins.h"
+#include "services/ObjClass.h"
+#include "shell_fixture.h"
+
+namespace {
+
+using engine::Director;
+using engine::standins::DesktopActivity;
+
+// A renderer that keeps a "frame": saving writes a small file where it is asked to.
+class KeepingRenderer final : public engine::NullRenderer {
+ public:
+  bool saveFrame(const std::filesystem::path& file) override {
+    std::ofstream(file) << "frame " << frames;
+    return true;
+  }
+};
+
+class ActivityStandInTest : public shell_test::ShellTest {
+ protected:
+  ActivityStandInTest()
+      : activity(engine::standins::DesktopActivityOptions{AppActivityClassName, "3.1.4", {}}) {
+    activity.registerMethods(Director::instance().javaBridge());
+  }
+  DesktopActivity activity;
+};
+
+TEST_F(ActivityStandInTest, ExitPromptStaysOnStayAndTheBackKeyAndQuitsOnQuit) {
+  ObjClass::exitGame();
+  EXPECT_TRUE(activity.isExitPromptShowing());
+  h.tap(activity.stayButton().center());
+  EXPECT_FALSE(activity.isExitPromptShowing());
+  EXPECT_FALSE(Director::instance().isQuitRequested());
+
+  ObjClass::exitGame();
+  h.pressBack();
+  EXPECT_FALSE(activity.isExitPromptShowing());
+  EXPECT_FALSE(Director::instance().isQuitRequested());
+
+  ObjClass::exitGame();
+  h.tap({384, 900});  // beside the buttons: the prompt keeps the touch and stays
+  EXPECT_TRUE(activity.isExitPromptShowing());
+  h.tap(activity.quitButton().center());
+  EXPECT_TRUE(Director::instance().isQuitRequested());
+}
+
+TEST_F(ActivityStandInTest, VersionNameIsTheOneConfiguredOrThisBuildsOwn) {
+  EXPECT_EQ(ObjClass::checkVersion(), "3.1.4");
+  DesktopActivity built({AppActivityClassName, {}, {}});
+  built.registerMethods(Director::instance().javaBridge());
+  EXPECT_FALSE(ObjClass::checkVersion().empty());
+  EXPECT_NE(ObjClass::checkVersion(), "3.1.4");
+}
+
+TEST_F(ActivityStandInTest, SharingSavesTheDrawnFrameInTheDataFolderAndSaysWhere) {
+  ObjClass::ShareMyImage();  // nothing drawn yet: nothing to save
+  EXPECT_TRUE(activity.lastSharedImage().empty());
+
+  KeepingRenderer renderer;
+  h.setRenderer(&renderer);
+  h.frames(1);
+  ObjClass::ShareMyImage();
+  EXPECT_EQ(activity.lastSharedImage(), h.dataDir() / "ScreenShot.png");
+  EXPECT_TRUE(std::filesystem::exists(h.dataDir() / "ScreenShot.png"));
+  h.setRenderer(nullptr);
+}
+
+TEST(DesktopStandInsInstall, InstallsThePlugInsAndRefusesABadAdsSetting) {
+  engine::testing::Harness h;
+  std::string error;
+  EXPECT_EQ(engine::standins::installDesktopStandIns({AppActivityClassName, "fill=often"}, &error),
+            nullptr);
+  EXPECT_EQ(error, "--ads: fill must be fills, no-fill or never-answers");
+
+  h.settings().setString("ads.fill", "no-fill");
+  auto standIns =
+      engine::standins::installDesktopStandIns({AppActivityClassName, "video_seconds=2"});
+  ASSERT_NE(standIns, nullptr);
+  auto* ads = dynamic_cast<engine::standins::DesktopAds*>(&engine::adsPlugin());
+  ASSERT_NE(ads, nullptr);
+  EXPECT_EQ(ads->config().fill, engine::standins::AdFill::kNoFill);
+  EXPECT_FLOAT_EQ(ads->config().videoSeconds, 2.0f);
+  EXPECT_NE(ObjClass::checkVersion(), "");
+  // Back to a plug-in that outlives nothing of this test.
+  engine::setAdsPlugin(std::make_unique<engine::RecordingAdsPlugin>());
+}
+
+}  // namespace

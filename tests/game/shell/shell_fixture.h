@@ -1,0 +1,46 @@
+#pragma once
+// A harness with fresh recording ads and push plug-ins and the game's globals at their launch
+// values, plus the few steps the shell tests share.
+
+#include <memory>
+#include <string>
+
+#include <gtest/gtest.h>
+
+#include "engine/geometry.h"
+#include "engine/recording_ads_plugin.h"
+#include "engine/recording_push_plugin.h"
+#include "engine/testing/harness.h"
+
+namespace engine {
+class Node;
+}
+
+namespace shell_test {
+
+/// Every global a shell screen reads or writes, back to the value it has when the process
+/// starts (each test may run in the same process as the one before).
+void resetGameGlobals();
+
+/// The centre of `node`'s box in world space (= design coordinates): where a finger taps it.
+engine::Vec2 centreOf(const engine::Node* node);
+
+class ShellTest : public ::testing::Test {
+ protected:
+  explicit ShellTest(engine::testing::HarnessOptions options = {});
+  ~ShellTest() override;
+
+  /// Taps the centre of `node` (one frame down, one frame up).
+  void tapNode(const engine::Node* node) { h.tap(centreOf(node)); }
+  /// Runs until the scene holds a `Screen`; false when none came within `seconds`.
+  template <class Screen>
+  bool waitFor(double seconds = 3.0) {
+    return h.advanceUntil([this] { return h.findFirst<Screen>() != nullptr; }, seconds);
+  }
+
+  engine::testing::Harness h;
+  engine::RecordingAdsPlugin& ads;
+  engine::RecordingPushPlugin& push;
+};
+
+}  // namespace shell_test
