@@ -21,7 +21,7 @@ class SdlRenderer final : public Renderer {
  public:
   /// The SDL objects behind the renderer; only the backend sources see inside.
   struct Impl;
-  /// Takes over `impl`; backend sources make it (see OffscreenTarget and SdlWindow).
+  /// Takes over `impl`; backend sources make it (see OffscreenTarget and SdlPlatform).
   explicit SdlRenderer(std::unique_ptr<Impl> impl);
   ~SdlRenderer() override;
   SdlRenderer(const SdlRenderer&) = delete;
