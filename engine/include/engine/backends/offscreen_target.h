@@ -1,7 +1,7 @@
 #pragma once
 // A frame buffer in memory drawn by SDL's software renderer, in bands of rows side by side on
-// their own threads: frames without a display, for the
-// headless player, tests and benchmarks. Needs no SDL video initialisation.
+// their own threads: frames without a display, for the headless player, tests and benchmarks.
+// Needs no SDL video initialisation.
 
 #include <filesystem>
 #include <memory>
