@@ -72,6 +72,7 @@ class PhysicsBody final : public NodeBody {
 
   /// Dynamic bodies fall and are pushed; static ones only move when their node is moved.
   void setDynamic(bool dynamic);
+  /// True for a dynamic body (the default of every create function but createEdgeChain).
   bool isDynamic() const;
   /// Mass from the shapes' densities and areas; a dynamic body without area weighs 1.
   /// Infinite for a static body.
@@ -81,6 +82,7 @@ class PhysicsBody final : public NodeBody {
   /// Off: the body keeps its angle whatever hits it; on again: its moment comes back.
   /// Safe inside a contact listener (applied when the running substep ends).
   void setRotationEnable(bool enable);
+  /// True unless rotation was switched off.
   bool isRotationEnabled() const;
 
   // ---- masks: 32-bit, checked when two shapes start touching
@@ -88,14 +90,17 @@ class PhysicsBody final : public NodeBody {
 
   /// Categories this body belongs to. Default: all bits.
   void setCategoryBitmask(std::uint32_t mask);
+  /// The categories set (all bits unless set).
   std::uint32_t getCategoryBitmask() const;
   /// A and B collide when (A.category & B.collision) and (B.category & A.collision) are both
   /// non-zero. Default: all bits.
   void setCollisionBitmask(std::uint32_t mask);
+  /// The collision mask set (all bits unless set).
   std::uint32_t getCollisionBitmask() const;
   /// A contact-begin event is raised when (A.category & B.contactTest) or
   /// (B.category & A.contactTest) is non-zero. Default: 0 (none).
   void setContactTestBitmask(std::uint32_t mask);
+  /// The contact-test mask set (0 unless set).
   std::uint32_t getContactTestBitmask() const;
 
   // ---- motion (parent space of the node) ------------------------------------------------------
@@ -106,9 +111,11 @@ class PhysicsBody final : public NodeBody {
   float getRotation() const;
   /// Linear velocity in window units per second.
   Vec2 getVelocity() const;
+  /// Sets the linear velocity (ignored for a static body).
   void setVelocity(Vec2 velocity);
   /// Angular velocity in degrees per second, clockwise.
   float getAngularVelocity() const;
+  /// Sets the spin, degrees per second clockwise (ignored while static or rotation is off).
   void setAngularVelocity(float degreesPerSecond);
   /// Turns a body-space point into the parent space of the node.
   Vec2 localToWorld(Vec2 local) const;
@@ -123,10 +130,14 @@ class PhysicsBody final : public NodeBody {
   /// Every joint attached to this body, added to a world or not.
   std::vector<PhysicsJoint*> getJoints() const;
 
-  // ---- NodeBody ------------------------------------------------------------------------------
+  // ---- NodeBody: called by the node, not by the game -------------------------------------------
+  /// Takes the node's position and rotation.
   void attachedTo(Node& owner) override;
+  /// Joins the scene's world when it has one.
   void ownerEntered(Scene& scene) override;
+  /// Leaves the world; joints stay and act again when the node returns.
   void ownerExited() override;
+  /// Moves the body to the node's position and rotation.
   void ownerMoved() override;
 
  private:

@@ -20,6 +20,7 @@ class PhysicsJoint {
   /// Private state, defined inside the physics library.
   struct Impl;
 
+  /// Takes the joint off its bodies and its world (the bodies own it: see above).
   virtual ~PhysicsJoint();
   PhysicsJoint(const PhysicsJoint&) = delete;
   PhysicsJoint& operator=(const PhysicsJoint&) = delete;

@@ -15,7 +15,9 @@ class PhysicsJointSpring final : public PhysicsJoint {
 
   /// Length at which the spring pulls neither way (window units).
   float getRestLength() const;
+  /// Force per window unit of stretch.
   float getStiffness() const;
+  /// Force per window unit per second of stretching speed.
   float getDamping() const;
 
  private:

@@ -32,6 +32,7 @@ class PhysicsWorld final : public SceneWorld {
   /// Gravity until set, in window units per second squared.
   static constexpr Vec2 kDefaultGravity{0.0f, -98.0f};
 
+  /// An empty world with the default gravity, substeps and iterations.
   PhysicsWorld();
   ~PhysicsWorld() override;
   PhysicsWorld(const PhysicsWorld&) = delete;
@@ -39,12 +40,15 @@ class PhysicsWorld final : public SceneWorld {
 
   /// Acceleration of every dynamic body, window units per second squared.
   void setGravity(Vec2 gravity);
+  /// Gravity in window units per second squared.
   Vec2 getGravity() const;
   /// Solver steps per step() (at least 1).
   void setSubsteps(int substeps);
+  /// Solver steps per step().
   int getSubsteps() const;
   /// Solver iterations per substep (at least 1); more make stacks stiffer and cost time.
   void setIterations(int iterations);
+  /// Solver iterations per substep.
   int getIterations() const;
 
   /// Puts `joint` into this world; it acts while both its bodies are here. Returns false and
