@@ -86,7 +86,7 @@ void SimulatedVideo::placeButtons() {
 
 void SimulatedVideo::draw(Renderer& renderer, Size designSize) {
   placeButtons();
-  fillRect(renderer, {0, 0, designSize.width, designSize.height}, {8, 10, 18, 250});
+  fillRect(renderer, {0, 0, designSize.width, designSize.height}, {8, 10, 18, 255});
   const Rect area = videoArea(designSize);
   drawPicture(renderer, area);
 
@@ -112,10 +112,10 @@ void SimulatedVideo::drawPicture(Renderer& renderer, const Rect& area) const {
     const Color4B c{channel(0.5f + 0.5f * std::sin(phase)),
                     channel(0.5f + 0.5f * std::sin(phase + 2.1f)),
                     channel(0.5f + 0.5f * std::sin(phase + 4.2f)), 255};
-    fillRect(
-        renderer,
-        {area.minX() + bandWidth * static_cast<float>(i), area.minY(), bandWidth, area.size.height},
-        c);
+    // Whole-unit edges: bands that meet between pixels leave a seam.
+    const float x0 = std::round(area.minX() + bandWidth * static_cast<float>(i));
+    const float x1 = std::round(area.minX() + bandWidth * static_cast<float>(i + 1));
+    fillRect(renderer, {x0, area.minY(), x1 - x0, area.size.height}, c);
   }
   // A ball bouncing over the bands.
   const float t = length_ > 0.0f ? elapsed_ / length_ : 1.0f;
