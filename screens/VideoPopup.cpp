@@ -114,12 +114,15 @@ void VideoPopup::Replace_Video() {
 }
 
 void VideoPopup::update(float /*dt*/) {
+  // The closure flag is read first: the plug-in, on whatever thread, sends the reward before
+  // the dismissals, so a 2 seen here guarantees that a reward sent with it is seen below too.
+  const int flag = isVideoFlag;
   if (isVideoRunning) {
     isVideoRunning = false;
     unscheduleUpdate();
     showLoading(false);
     grantSecondChance();
-  } else if (isVideoFlag == kVideoClosed) {
+  } else if (flag == kVideoClosed) {
     unscheduleUpdate();
     showLoading(false);
     isVideoFlag = 0;

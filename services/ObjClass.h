@@ -8,6 +8,8 @@
 //                frame; give up 10 s later.
 //   every frame: isVideoRunning -> clear it, stop polling, grant the reward;
 //                else isVideoFlag == 2 -> stop polling, isVideoFlag = 0.
+//                (Load isVideoFlag before isVideoRunning: the notifications may come on
+//                another thread, reward first, so a 2 seen first brings its reward with it.)
 //   give-up:     isVideoFlag = 0, stop polling, isVideoRunning = false.
 
 #include <string>
