@@ -274,24 +274,31 @@ Polyline offsetChain(const Polyline& chain, double thickness) {
   return out;
 }
 
+// Convex pieces of the band between `chain` and `outer`.
+void appendWallPieces(const Polyline& chain, const Polyline& outer, std::vector<Polyline>& pieces) {
+  for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
+    const Polyline quad = {chain[i], outer[i], outer[i + 1], chain[i + 1]};
+    if (convexCounterClockwise(quad)) {
+      pieces.push_back(quad);
+      continue;
+    }
+    for (const Polyline& tri : {Polyline{chain[i], outer[i], outer[i + 1]},
+                                Polyline{chain[i], outer[i + 1], chain[i + 1]}}) {
+      if (convexCounterClockwise(tri)) pieces.push_back(tri);
+    }
+  }
+}
+
 void buildWalls(JarShape& jar) {
   jar.wallPieces.clear();
+  jar.bodyPieces.clear();
   std::vector<Polyline> outers;
   for (Polyline& chain : jar.chains) {
     chain = simplify(chain, 0.5);
     const Polyline outer = offsetChain(chain, kWallThickness);
     outers.push_back(outer);
-    for (std::size_t i = 0; i + 1 < chain.size(); ++i) {
-      const Polyline quad = {chain[i], outer[i], outer[i + 1], chain[i + 1]};
-      if (convexCounterClockwise(quad)) {
-        jar.wallPieces.push_back(quad);
-        continue;
-      }
-      for (const Polyline& tri : {Polyline{chain[i], outer[i], outer[i + 1]},
-                                  Polyline{chain[i], outer[i + 1], chain[i + 1]}}) {
-        if (convexCounterClockwise(tri)) jar.wallPieces.push_back(tri);
-      }
-    }
+    appendWallPieces(chain, outer, jar.wallPieces);
+    appendWallPieces(chain, offsetChain(chain, kBodyWallThickness), jar.bodyPieces);
   }
   // Interior: the chains joined across the mouths.
   jar.interior.clear();

@@ -14,6 +14,10 @@ namespace assetgen {
 inline constexpr double kTableTop = 135;
 /// Glass thickness of jar walls, floors and roofs.
 inline constexpr double kWallThickness = 16;
+/// Thickness of the jar body's walls (outwards from the glass's inner surface). Puffing presses
+/// a fish's centre up to about 9 units into a wall; past the wall's middle it would be pushed out
+/// on the far side, so the body is much thicker than the drawn glass.
+inline constexpr double kBodyWallThickness = 36;
 /// Half the height of a cap's lid: a lid centred at the row's cap point rests on a rim this far
 /// below it.
 inline constexpr double kLidHalfHeight = 12;
@@ -72,6 +76,9 @@ struct JarShape {
   Polyline outer;
   /// The glass as convex counter-clockwise pieces, in design coordinates.
   std::vector<Polyline> wallPieces;
+  /// The static body's pieces: the same inner surface with walls grown outwards to
+  /// kBodyWallThickness, so that fish pressed hard by the puffing cannot be pushed through.
+  std::vector<Polyline> bodyPieces;
   double left = 0, bottom = 0;  ///< picture's lower-left corner in design coordinates
   int width = 0, height = 0;
   Pt anchor;  ///< normalised: the row's jar centre within the picture

@@ -2,17 +2,9 @@
 // Writes "PufferFish.plist": the static bodies "PA_Table" and "Fish_Jar_%d" and the dynamic lids
 // "PA_Cap_%d" / "PA_Cap_%d_2", from the same shapes the pictures are painted from.
 //
-// Layout (an XML property list):
-//   bodies: dict of body name -> dict
-//     anchorpoint: string "{x,y}"   normalised anchor point that the sprite takes
-//     is_dynamic:  true/false
-//     fixtures:    array of dict
-//       density, friction, restitution: real
-//       category_mask, collision_mask, contact_test_mask: integer (32-bit, 4294967295 = all)
-//       fixture_type: string "POLYGON"
-//       polygons: array of arrays of "{x,y}" strings: convex, counter-clockwise, in picture
-//                 pixels relative to the anchor point (the node's position), y up
-//   metadata: dict with format = 1
+// The layout is the engine shape cache's (engine/physics/SHAPE_FILE.md): a top-level format 1
+// and a dict of bodies, each with its anchor point, picture size, static or dynamic kind and
+// masks, and one polygon fixture per convex piece in picture pixels from the lower-left corner.
 
 #include <string>
 #include <vector>
