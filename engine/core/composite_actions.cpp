@@ -46,7 +46,9 @@ class Sequence final : public IntervalAction {
         nextStarted_ = false;
         continue;
       }
-      const float start = end - step.getDuration();
+      // Where the step before ended, not end - duration: beside a very long step (a repeat of
+      // 4294967295 rounds) a short one before it would be rounded away.
+      const float start = next_ == 0 ? 0.0f : ends_[next_ - 1];
       step.update(step.getDuration() > 0 ? (now - start) / step.getDuration() : 1.0f);
       break;
     }
