@@ -1,10 +1,72 @@
 #include "screens/GameOver.h"
 
+#include <string>
+
+#include "app/GameGlobals.h"
+#include "app/LayoutScale.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayArea.h"
+#include "screens/Main_Screen.h"
+
+namespace {
+
+engine::Director& director() { return engine::Director::instance(); }
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at) {
+  engine::Sprite* sprite = parent->addChild(engine::Sprite::create(file));
+  sprite->setPosition(at);
+  layout::setNormalScale(sprite);
+  return sprite;
+}
+
+}  // namespace
+
 std::unique_ptr<engine::Scene> GameOver::createScene() {
   return ScreenLayer::buildScene<GameOver>(engine::Scene::create());
 }
 
 bool GameOver::init() {
+  bgSprite = addSprite(this, "GO_BG.png", layout::centre());
+  popupSprite = addSprite(this, "GO_Popup.png", layout::design(388, 518));
+  reasonSprite = addSprite(this, HowFail == 1 ? "GO_Not_Enough.png" : "GO_OverFill.png",
+                           layout::design(384, 804));
+  replayButton = addSprite(this, "GO_Replay.png", layout::design(384, 399));
+
+  scoreLabel =
+      addChild(engine::Label::create(std::to_string(CurrentScore), "COUTURE-BLD.ttf", 80, true));
+  scoreLabel->setPosition(layout::design(395, 548));
+  scoreLabel->setTextColor({58, 175, 31, 255});
+  layout::setNormalScale(scoreLabel);
+
+  engine::SettingsStore& saved = director().settings();
+  if (CurrentScore > saved.getInt(SavedKey::kBestScore)) {
+    saved.setInt(SavedKey::kBestScore, CurrentScore);
+    saved.flush();
+  }
+  CurrentScore = 0;
+
+  if (isIphon5) layout::applyTallScreenFit(this, bgSprite);
   finishInputSetup();
   return true;
+}
+
+void GameOver::onTouchEnded(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  if (!isHit(replayButton)) return;
+  Tap_Sound();
+  // The replay button leaves input on.
+  pressPulse(replayButton, 0.1f, ScaleX(), ScaleY(), [this] { ReplaceLevel(); });
+}
+
+void GameOver::ReplaceLevel() {
+  director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
+}
+
+void GameOver::onKeyReleased(engine::KeyCode code) {
+  if (code != engine::KeyCode::kBack) return;
+  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
+  setKeyboardEnabled(false);
 }

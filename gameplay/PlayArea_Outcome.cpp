@@ -1,0 +1,119 @@
+// How a level ends: the marker check and the 8-second dial of a win, the overfill and
+// not-enough checks of a loss, and where each leads.
+//
+// A level fails once: the first failed check also stops the other check and the marker check,
+// so that a level kept on screen under the video offer neither fails a second time nor wins
+// after it has failed.
+
+#include "app/GameGlobals.h"
+#include "engine/actions.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
+#include "engine/physics_body.h"
+#include "engine/physics_contact.h"
+#include "engine/physics_shape.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/progress_actions.h"
+#include "engine/progress_timer.h"
+#include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayArea.h"
+#include "screens/GameOver.h"
+#include "screens/VideoPopup.h"
+
+namespace {
+
+engine::Director& director() { return engine::Director::instance(); }
+
+constexpr const char* kDone = "done";
+constexpr int kMarkers = 3;
+constexpr float kDialSeconds = 8.0f;
+// The jar's body: the set-up gives it this collision bitmask.
+constexpr std::uint32_t kJarMask = 2;
+
+bool touches(const engine::Node* a, const engine::Node* b) {
+  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+}  // namespace
+
+bool PlayArea::onContactBegin(engine::PhysicsContact& contact) {
+  engine::PhysicsBody* first = contact.getShapeA()->getBody();
+  engine::PhysicsBody* second = contact.getShapeB()->getBody();
+  if (second->getCollisionBitmask() == kJarMask) first->setRotationEnable(false);
+  return true;
+}
+
+void PlayArea::CollisionMethod() {
+  for (int i = 1; i <= fishCount; ++i) {
+    for (engine::Sprite* marker : fillMarkers) {
+      if (marker->getName() != kDone && touches(fish[i], marker)) reachMarker(marker);
+    }
+  }
+}
+
+void PlayArea::reachMarker(engine::Sprite* marker) {
+  namespace act = engine::actions;
+  director().audio().stopAllEffects();
+  director().audio().playEffect("Effect_star.mp3", false, 1.0f, 0.0f, 1.0f);
+  marker->setVisible(true);
+  marker->setTexture("PA_ProgressStatus_2.png");
+  marker->setName(kDone);
+  engine::Sprite* counter = fillMarkers[0];
+  counter->setTag(counter->getTag() + 1);
+  if (counter->getTag() == kMarkers) {
+    // The tick that reached the third marker still finishes its loops; reached ones are skipped.
+    unschedule(&PlayArea::CollisionMethod);
+    progressBar->runAction(
+        act::sequence(act::progressFromTo(kDialSeconds, 0, 100), act::callFunc([this] {
+                        tickSprite->setVisible(true);
+                        LevelCompleted();
+                      })));
+  }
+}
+
+void PlayArea::LevelCompleted() {
+  ++LevelCounter;
+  engine::SettingsStore& saved = director().settings();
+  saved.setInt(SavedKey::kWhichJarCome, saved.getInt(SavedKey::kWhichJarCome) + 1);
+  saved.flush();
+  CurrentScore = puffedCount;
+  shapeCache->removeAllShapes();
+  director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
+}
+
+void PlayArea::FishTouchMethod() {
+  for (int i = 1; i <= fishCount; ++i) {
+    if (touches(fish[i], rightFloorZone) || touches(fish[i], leftFloorZone)) {
+      failLevel(2);
+      return;
+    }
+  }
+}
+
+void PlayArea::NotEnoughMethod() {
+  if (fillMarkers[0]->getTag() > 2) return;
+  failLevel(1);
+}
+
+void PlayArea::failLevel(int howFail) {
+  // A running dial stops where it is and never completes the level.
+  progressBar->stopAllActions();
+  unschedule(&PlayArea::FishTouchMethod);
+  unschedule(&PlayArea::NotEnoughMethod);
+  unschedule(&PlayArea::CollisionMethod);
+  HowFail = howFail;
+  scheduleOnce(&PlayArea::callLevelFail, 1.0f);
+}
+
+void PlayArea::callLevelFail() {
+  shapeCache->removeAllShapes();
+  ++LevelFailedCounter;
+  if (LevelFailedCounter % 4 != 0) {
+    LevelCounter = 1;
+    director().replaceScene(GameOver::createScene(), engine::Transition::fade(0.5f));
+    return;
+  }
+  // Every fourth failure offers a rewarded video over the level, which stays as it is.
+  addChild(VideoPopup::create(), 50);
+}

@@ -1,0 +1,96 @@
+// The player's part of a level: the two buttons, the pour along the spawn line with its two
+// gates (one fish per 0.04 s, one pour sound per second), the drop, and the back key.
+
+#include "app/GameGlobals.h"
+#include "app/LayoutScale.h"
+#include "engine/actions.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayArea.h"
+#include "hints/Hand_Indication.h"
+#include "screens/Main_Screen.h"
+
+namespace {
+
+engine::Director& director() { return engine::Director::instance(); }
+
+void playOnce(const char* file) { director().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
+
+void goToMainMenu() {
+  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
+}
+
+}  // namespace
+
+bool PlayArea::onTouchBegan(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  if (isHit(backButton)) {
+    playOnce("drop1 (2).mp3");
+    shapeCache->removeAllShapes();
+    pressPulse(backButton, 0.1f, ScaleX(), ScaleY(), goToMainMenu);
+  } else if (isHit(fishButton)) {
+    playOnce("drop1 (2).mp3");
+    // The fish shop will be pushed over the play area here; until it exists, only the pulse.
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] {});
+  }
+  // Any first touch, a button or not, starts the level.
+  if (!isPouring) {
+    _hndPA->HideHand();
+    isPouring = true;
+    unschedule(&PlayArea::CollisionMethod);
+    schedule(&PlayArea::CollisionMethod, 0.1f);
+  }
+  return true;
+}
+
+void PlayArea::onTouchMoved(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  if (fishCount >= kMostFish || spawnLocked) return;
+  if (!soundLocked) {
+    soundLocked = true;
+    playOnce("put_in_fridge.mp3");
+    scheduleOnce(&PlayArea::SoundMethod, 1.0f);
+  }
+  spawnLocked = true;
+  scheduleOnce(&PlayArea::MethodOn, 0.04f);
+  spawnPoint->setPosition(touchPoint.x, spawnY);
+  // Runs at the next timer pass and spawns wherever the spawn point is by then (clamped below).
+  scheduleOnce(&PlayArea::callFishSpawn, 0.0f);
+  if (spawnPoint->getPositionX() >= spawnMaxX) {
+    spawnPoint->setPositionX(spawnMaxX);
+  } else if (spawnPoint->getPositionX() <= spawnMinX) {
+    spawnPoint->setPositionX(spawnMinX);
+  }
+}
+
+void PlayArea::onTouchEnded(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  director().audio().stopAllEffects();
+  // Too few fish: the pour is not over, the next touch goes on with it.
+  if (fishCount < kFewestFish || !isPouring) return;
+  dropPour();
+}
+
+void PlayArea::dropPour() {
+  namespace act = engine::actions;
+  isPouring = false;
+  // No touch and no key reaches any screen for the rest of the level.
+  Touch_Disable();
+  schedule(&PlayArea::PufferTextureChange, 0.03f);
+  for (engine::Sprite* marker : fillMarkers) {
+    marker->runAction(act::sequence(act::delay(0.5f), act::show()));
+  }
+}
+
+void PlayArea::MethodOn() { spawnLocked = false; }
+
+void PlayArea::SoundMethod() { soundLocked = false; }
+
+void PlayArea::onKeyReleased(engine::KeyCode code) {
+  if (code != engine::KeyCode::kBack) return;
+  // Unlike the back button, the back key leaves the shape cache as it is.
+  goToMainMenu();
+  setKeyboardEnabled(false);
+}

@@ -1,0 +1,90 @@
+#include "hints/Hand_Indication.h"
+
+#include "app/LayoutScale.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/event_dispatcher.h"
+#include "engine/sprite.h"
+
+std::unique_ptr<Hand_Indication> Hand_Indication::create() {
+  auto overlay = std::make_unique<Hand_Indication>();
+  overlay->init();
+  return overlay;
+}
+
+std::unique_ptr<engine::Scene> Hand_Indication::createScene() {
+  auto scene = engine::Scene::create();
+  scene->addChild(create());
+  return scene;
+}
+
+Hand_Indication::~Hand_Indication() = default;
+
+float Hand_Indication::meanScale() { return (ScaleX() + ScaleY()) * 0.5f; }
+
+void Hand_Indication::park(engine::Sprite* sprite) {
+  sprite->setOpacity(0);
+  sprite->setPosition(kParked);
+}
+
+bool Hand_Indication::init() {
+  handSprite = addChild(engine::Sprite::create("Hand_Indication.png"), 0);
+  handSprite->setScale(ScaleX() * 0, ScaleY() * 0);
+  handSprite->setAnchorPoint({0.3f, 1.0f});
+  park(handSprite);
+
+  ringSprite1 = addChild(engine::Sprite::create("round_indication.png"));
+  ringSprite1->setScale(ScaleX(), ScaleY());
+  park(ringSprite1);
+
+  ringSprite2 = addChild(engine::Sprite::create("round_indication.png"));
+  ringSprite2->setScale(ScaleX() * 0, ScaleY() * 0);
+  park(ringSprite2);
+
+  arrowSprite = addChild(engine::Sprite::create("arrow.png"));
+  arrowSprite->setScale(ScaleX() * 0, ScaleY() * 0);
+  park(arrowSprite);
+  arrowSprite->setAnchorPoint({0.5f, 0.0f});
+
+  // The overlay only looks: it claims a touch so that it hears the rest of it, but lets it go
+  // on to the play area beneath.
+  auto listener = std::make_unique<engine::TouchListener>();
+  listener->swallowTouches = false;
+  listener->onTouchBegan = [this](engine::Touch& t) { return onTouchBegan(t); };
+  listener->onTouchMoved = [this](engine::Touch& t) { onTouchMoved(t); };
+  listener->onTouchEnded = [this](engine::Touch& t) { onTouchEnded(t); };
+  engine::Director::instance().dispatcher().addTouchListener(std::move(listener), this);
+  return true;
+}
+
+void Hand_Indication::TowWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay,
+                                 float scale, int repeats) {
+  namespace act = engine::actions;
+  handSprite->setPosition(from);
+  handSprite->setRotation(static_cast<float>(angle));
+  handSprite->setScale(meanScale() * scale);
+  // -1 becomes 4294967295 rounds as an unsigned count: a slide that runs until it is hidden.
+  handSprite->runAction(
+      act::sequence(act::delay(delay), act::setOpacity(255),
+                    act::repeat(act::sequence(act::moveTo(1.0f, to), act::moveTo(1.0f, from)),
+                                static_cast<unsigned>(repeats)),
+                    act::setOpacity(0), act::place(kParked)));
+}
+
+void Hand_Indication::HideHand() {
+  handSprite->stopAllActions();
+  park(handSprite);
+}
+
+bool Hand_Indication::onTouchBegan(engine::Touch& touch) {
+  touchPoint = convertToNodeSpace(touch.getLocation());
+  return true;
+}
+
+void Hand_Indication::onTouchMoved(engine::Touch& touch) {
+  touchPoint = convertToNodeSpace(touch.getLocation());
+}
+
+void Hand_Indication::onTouchEnded(engine::Touch& touch) {
+  touchPoint = convertToNodeSpace(touch.getLocation());
+}

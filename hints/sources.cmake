@@ -1,0 +1,2 @@
+list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication.cpp)
