@@ -111,6 +111,11 @@ const std::map<std::string_view, ValueParser>& valueOptions() {
        [](CommandLine& o, std::string_view v) {
          return takeFolder(&CommandLine::assets, "--assets", o, v);
        }},
+      {"--ads",
+       [](CommandLine& o, std::string_view v) {
+         o.ads = std::string(v);
+         return std::string();
+       }},
   };
   return options;
 }
@@ -185,6 +190,8 @@ Options:
   --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/quillmoor)
   --assets DIR          folder the pictures, sounds and font are read from
   --window WxH          window size in pixels (default 576x768; headless frame size 768x1024)
+  --ads K=V,...         the stand-in rewarded video: fill=fills|no-fill|never-answers,
+                        video_seconds=N, worker_thread=on|off, app_id=..., unit.rewarded=...
   --help                this text
 
 Examples:

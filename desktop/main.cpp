@@ -7,16 +7,18 @@
 #include <system_error>
 #include <vector>
 
+#include "app/GameGlobals.h"
+#include "app/StartHook.h"
 #include "command_line.h"
-#include "demo_app.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
+#include "engine/standins/desktop_standins.h"
 #include "play.h"
 
 namespace {
 
-// The application the player launches. The game's own start hook goes here.
-const desktop::StartHook startGame = desktop::startDemo;
+// The application the player launches: the game's own start hook.
+const desktop::StartHook startGame = startQuillmoor;
 
 }  // namespace
 
@@ -44,6 +46,15 @@ int main(int argc, char** argv) {
         std::make_unique<engine::SettingsStore>(options.dataDir / "settings.dat"));
   }
   if (options.seed) director.seedRandom(*options.seed);
+
+  // The platform pieces a phone would have: ads and push plug-ins, the activity's methods.
+  std::string adsError;
+  const auto standIns =
+      engine::standins::installDesktopStandIns({AppActivityClassName, options.ads}, &adsError);
+  if (!standIns) {
+    std::fprintf(stderr, "quillmoor: %s\n", adsError.c_str());
+    return 2;
+  }
 
   return options.headless ? desktop::playHeadless(options, startGame)
                           : desktop::playInWindow(options, startGame);
