@@ -1,0 +1,100 @@
+#include "command_line.h"
+
+#include <charconv>
+#include <string_view>
+
+#include "gameplay/JarLayout.h"
+#include "gameplay/PlayArea.h"
+
+namespace autoplay {
+
+namespace {
+
+template <class Number>
+bool parseNumber(std::string_view text, Number& out) {
+  const char* end = text.data() + text.size();
+  auto [ptr, ec] = std::from_chars(text.data(), end, out);
+  return !text.empty() && ec == std::errc() && ptr == end;
+}
+
+}  // namespace
+
+const char* usageText() {
+  return R"(Usage:
+  quillmoor_autoplay --levels N [--seed S] [--count C] [--frames DIR [--every SECONDS]]
+  quillmoor_autoplay --jar J --count C [--frames DIR [--every SECONDS]]
+  quillmoor_autoplay --sweep J
+      one jar with every count from 10 to 150: one letter per count (a line of the table)
+  quillmoor_autoplay --table [--jobs K]
+Options: --assets DIR (asset folder), --physics SUBSTEPS,ITERATIONS (try other solver
+settings for the play area's world), --help.
+Prints one line per level: jar, fish poured, puffed, outcome, game time.
+)";
+}
+
+ParsedOptions parseOptions(int argc, char** argv) {
+  ParsedOptions out;
+  Options& o = out.options;
+  bool modeGiven = false;
+  for (int i = 1; i < argc; ++i) {
+    const std::string_view arg = argv[i];
+    const auto value = [&](std::string_view& v) {
+      if (i + 1 >= argc) return false;
+      v = argv[++i];
+      return true;
+    };
+    std::string_view v;
+    bool ok = true;
+    if (arg == "--help" || arg == "-h") {
+      o.mode = Mode::kHelp;
+      return out;
+    } else if (arg == "--table") {
+      o.mode = Mode::kTable;
+      modeGiven = true;
+    } else if (arg == "--levels") {
+      o.mode = Mode::kLevels;
+      modeGiven = true;
+      ok = value(v) && parseNumber(v, o.levels) && o.levels > 0;
+    } else if (arg == "--jar" || arg == "--sweep") {
+      o.mode = arg == "--jar" ? Mode::kJar : Mode::kSweep;
+      modeGiven = true;
+      ok = value(v) && parseNumber(v, o.jar) && jars::hasRow(o.jar);
+    } else if (arg == "--seed") {
+      ok = value(v) && parseNumber(v, o.seed);
+    } else if (arg == "--count") {
+      ok = value(v) && parseNumber(v, o.count) && o.count >= PlayArea::kFewestFish &&
+           o.count <= PlayArea::kMostFish;
+    } else if (arg == "--jobs") {
+      ok = value(v) && parseNumber(v, o.jobs) && o.jobs >= 0;
+    } else if (arg == "--every") {
+      ok = value(v) && parseNumber(v, o.frameEvery) && o.frameEvery > 0;
+    } else if (arg == "--frames") {
+      ok = value(v) && !v.empty();
+      o.framesDir = v;
+    } else if (arg == "--physics") {
+      const std::size_t comma = v.npos;
+      ok = value(v);
+      const std::size_t at = ok ? v.find(',') : comma;
+      ok = at != comma && parseNumber(v.substr(0, at), o.substeps) &&
+           parseNumber(v.substr(at + 1), o.iterations) && o.substeps > 0 && o.iterations > 0;
+    } else if (arg == "--assets") {
+      ok = value(v) && !v.empty();
+      o.assets = v;
+    } else {
+      out.error = "unknown option '" + std::string(arg) + "'";
+      return out;
+    }
+    if (!ok) {
+      out.error = "bad or missing value for " + std::string(arg) +
+                  (arg == "--jar" || arg == "--sweep"
+                       ? " (a jar a level can draw: 1..50 without 8, 16, 19, 25, 29, 30)"
+                   : arg == "--count" ? " (10 to 150 fish)"
+                                      : "");
+      return out;
+    }
+  }
+  if (!modeGiven) out.error = "say --levels N, --jar J, --sweep J or --table";
+  return out;
+}
+
+}  // namespace autoplay

@@ -1,0 +1,36 @@
+#pragma once
+// The autoplayer's command line.
+
+#include <cstdint>
+#include <filesystem>
+#include <string>
+
+namespace autoplay {
+
+enum class Mode { kHelp, kLevels, kJar, kSweep, kTable };
+
+struct Options {
+  Mode mode = Mode::kHelp;
+  int levels = 1;                   ///< --levels N
+  std::uint32_t seed = 5489u;       ///< --seed S (levels mode)
+  int count = 60;                   ///< --count C: fish poured per level
+  int jar = 0;                      ///< --jar J
+  int jobs = 0;                     ///< --jobs K (table mode; 0: one per processor)
+  std::filesystem::path framesDir;  ///< --frames DIR: save frames there
+  double frameEvery = 1.0;          ///< --every S: seconds between saved frames
+  std::filesystem::path assets;     ///< --assets DIR
+  /// --physics SUBSTEPS,ITERATIONS: other solver settings for the play area's world, to try
+  /// tunings of the physics (0: the engine's defaults).
+  int substeps = 0;
+  int iterations = 0;
+};
+
+struct ParsedOptions {
+  Options options;
+  std::string error;  ///< empty when the command line was understood
+};
+
+ParsedOptions parseOptions(int argc, char** argv);
+const char* usageText();
+
+}  // namespace autoplay
