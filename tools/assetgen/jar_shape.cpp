@@ -248,8 +248,9 @@ void buildChains(JarShape& jar, const std::vector<Station>& stations) {
   }
 }
 
-// Outward offset of a chain: each vertex moves along the mitred normal of its two segments.
-Polyline offsetChain(const Polyline& chain, double thickness) {
+// Outward offset of a chain: each vertex moves along the mitred normal of its two segments, by
+// `fraction` of the glass thickness at its height.
+Polyline offsetChain(const JarShape& jar, const Polyline& chain, double fraction = 1) {
   Polyline out;
   const std::size_t n = chain.size();
   auto normalOf = [&](std::size_t i) {
@@ -269,7 +270,7 @@ Polyline offsetChain(const Polyline& chain, double thickness) {
       const double cosHalf = std::max(0.4, mid.x * b.x + mid.y * b.y);
       normal = mid * (1 / cosHalf);
     }
-    out.push_back(chain[i] + normal * thickness);
+    out.push_back(chain[i] + normal * (fraction * glassThickness(jar, chain[i].y)));
   }
   return out;
 }
@@ -291,14 +292,30 @@ void appendWallPieces(const Polyline& chain, const Polyline& outer, std::vector<
 
 void buildWalls(JarShape& jar) {
   jar.wallPieces.clear();
-  jar.bodyPieces.clear();
+  jar.wallSegments.clear();
   std::vector<Polyline> outers;
   for (Polyline& chain : jar.chains) {
     chain = simplify(chain, 0.5);
-    const Polyline outer = offsetChain(chain, kWallThickness);
+    const Polyline outer = offsetChain(jar, chain);
     outers.push_back(outer);
     appendWallPieces(chain, outer, jar.wallPieces);
-    appendWallPieces(chain, offsetChain(chain, kBodyWallThickness), jar.bodyPieces);
+    // Capsules along the middle of the glass, as thick as the glass; the end ones stop a radius
+    // short of the rim, so that their round ends do not rise above it.
+    const Polyline axis = offsetChain(jar, chain, 0.5);
+    for (std::size_t i = 0; i + 1 < axis.size(); ++i) {
+      // Never thicker than the room between the axis and the inner surface, so that no
+      // capsule reaches into the jar.
+      const double radius =
+          std::min({(glassThickness(jar, chain[i].y) + glassThickness(jar, chain[i + 1].y)) / 4,
+                    distanceToPolyline(axis[i], chain), distanceToPolyline(axis[i + 1], chain)});
+      Pt a = axis[i];
+      Pt b = axis[i + 1];
+      const Pt along = normalized(b - a);
+      if (i == 0) a = a + along * radius;
+      if (i + 2 == axis.size()) b = b - along * radius;
+      jar.wallSegments.push_back(
+          {a, b, std::min({radius, distanceToPolyline(a, chain), distanceToPolyline(b, chain)})});
+    }
   }
   // Interior: the chains joined across the mouths.
   jar.interior.clear();
@@ -425,6 +442,14 @@ JarShape buildOnce(int number, double widen) {
 }
 
 }  // namespace
+
+double glassThickness(const JarShape& jar, double y) {
+  constexpr double kRamp = 40;
+  const double fromFloor = (y - jar.floorY) / kRamp;
+  const double toRoof = (jar.roofY - y) / kRamp;
+  const double k = std::clamp(std::min(fromFloor, toRoof), 0.0, 1.0);
+  return kWallThickness + (kSideWallThickness - kWallThickness) * k;
+}
 
 std::string capName(int jar, bool second) {
   return "PA_Cap_" + std::to_string(jar) + (second ? "_2" : "");

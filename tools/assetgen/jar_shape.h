@@ -14,10 +14,11 @@ namespace assetgen {
 inline constexpr double kTableTop = 135;
 /// Glass thickness of jar walls, floors and roofs.
 inline constexpr double kWallThickness = 16;
-/// Thickness of the jar body's walls (outwards from the glass's inner surface). Puffing presses
-/// a fish's centre up to about 9 units into a wall; past the wall's middle it would be pushed out
-/// on the far side, so the body is much thicker than the drawn glass.
-inline constexpr double kBodyWallThickness = 36;
+/// Thickness of the side walls. Puffing presses a fish's centre up to about 9 units into a wall,
+/// and past the wall's middle it would be pushed out on the far side, so the sides are thick
+/// glass. Floor and roof keep kWallThickness: the table is under the floor, and the lid must
+/// rest on the rim, which is the roof's top.
+inline constexpr double kSideWallThickness = 36;
 /// Half the height of a cap's lid: a lid centred at the row's cap point rests on a rim this far
 /// below it.
 inline constexpr double kLidHalfHeight = 12;
@@ -35,6 +36,14 @@ struct JarStyle {
   int decoration = 0;  ///< which painted pattern (0 = none)
   Rgb capColour;
   int capStyle = 0;  ///< lid shape: 0 flat metal, 1 cork, 2 knob, 3 ribbed screw lid
+};
+
+/// One link of the jar's body: a capsule (segment with a radius) inside the glass. Capsules meet
+/// with round ends, so a fish pressed into the glass is always pushed back towards the inside,
+/// never along the wall as it would be at the joint of two thin polygons.
+struct WallSegment {
+  Pt a, b;  ///< design coordinates
+  double radius = 0;
 };
 
 struct Mouth {
@@ -74,11 +83,11 @@ struct JarShape {
   Polyline interior;
   /// The outer surface of the glass, closed (chains offset outwards, joined across the rims).
   Polyline outer;
-  /// The glass as convex counter-clockwise pieces, in design coordinates.
+  /// The glass as convex counter-clockwise pieces, in design coordinates: the static body and
+  /// the picture's glass.
   std::vector<Polyline> wallPieces;
-  /// The static body's pieces: the same inner surface with walls grown outwards to
-  /// kBodyWallThickness, so that fish pressed hard by the puffing cannot be pushed through.
-  std::vector<Polyline> bodyPieces;
+  /// The static body: capsules filling the glass, from the inner surface to the outer one.
+  std::vector<WallSegment> wallSegments;
   double left = 0, bottom = 0;  ///< picture's lower-left corner in design coordinates
   int width = 0, height = 0;
   Pt anchor;  ///< normalised: the row's jar centre within the picture
@@ -86,6 +95,8 @@ struct JarShape {
 };
 
 JarShape buildJar(int jar);
+/// Glass thickness at height `y`: side walls thick, tapering to floor and roof.
+double glassThickness(const JarShape& jar, double y);
 /// Picture and body names of a cap, "PA_Cap_%d" or "PA_Cap_%d_2".
 std::string capName(int jar, bool second);
 

@@ -6,9 +6,9 @@
 namespace assetgen {
 
 std::string formatReal(double value) {
-  if (std::abs(value) < 5e-7) value = 0;
+  if (std::abs(value) < 5e-10) value = 0;
   char text[64];
-  std::snprintf(text, sizeof text, "%.6f", value);
+  std::snprintf(text, sizeof text, "%.9f", value);
   std::string s = text;
   while (!s.empty() && s.back() == '0') s.pop_back();
   if (!s.empty() && s.back() == '.') s.pop_back();

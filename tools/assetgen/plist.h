@@ -17,7 +17,7 @@ class PlistWriter {
   void key(const std::string& name);
   void string(const std::string& value);
   void integer(long long value);
-  /// Written with up to six decimals, trailing zeros dropped.
+  /// Written with up to nine decimals, trailing zeros dropped.
   void real(double value);
   void boolean(bool value);
   /// Closes the document and returns its text.

@@ -38,25 +38,41 @@ void beginBody(PlistWriter& w, const BodyOut& b, const Material& masks) {
   w.beginArray();
 }
 
+// One fixture: its kind, surface, optional radius and points (design units relative to the
+// node, written in picture pixels).
+void fixture(PlistWriter& w, const BodyOut& b, const char* type, const Material& m, double radius,
+             const Polyline& points, Pt origin) {
+  w.beginDict();
+  w.key("type");
+  w.string(type);
+  w.key("density");
+  w.real(m.density);
+  w.key("friction");
+  w.real(m.friction);
+  w.key("restitution");
+  w.real(m.restitution);
+  if (radius > 0) {
+    w.key("radius");
+    w.real(radius);
+  }
+  w.key("vertices");
+  w.beginArray();
+  for (const Pt& p : points) {
+    w.string(pointString(p.x - origin.x - b.corner.x, p.y - origin.y - b.corner.y));
+  }
+  w.endArray();
+  w.endDict();
+}
+
 void fixtures(PlistWriter& w, const BodyOut& b, const Material& m,
               const std::vector<Polyline>& pieces, Pt origin) {
-  for (const Polyline& piece : pieces) {
-    w.beginDict();
-    w.key("type");
-    w.string("polygon");
-    w.key("density");
-    w.real(m.density);
-    w.key("friction");
-    w.real(m.friction);
-    w.key("restitution");
-    w.real(m.restitution);
-    w.key("vertices");
-    w.beginArray();
-    for (const Pt& p : piece)
-      w.string(pointString(p.x - origin.x - b.corner.x, p.y - origin.y - b.corner.y));
-    w.endArray();
-    w.endDict();
-  }
+  for (const Polyline& piece : pieces) fixture(w, b, "polygon", m, 0, piece, origin);
+}
+
+// Capsules: one chain fixture of two points per segment, each with its own radius.
+void capsules(PlistWriter& w, const BodyOut& b, const Material& m,
+              const std::vector<WallSegment>& segments, Pt origin) {
+  for (const WallSegment& s : segments) fixture(w, b, "chain", m, s.radius, {s.a, s.b}, origin);
 }
 
 void endBody(PlistWriter& w) {
@@ -90,7 +106,7 @@ std::string shapeFileText(const std::vector<JarShape>& jars, const TableShape& t
         "Fish_Jar_" + std::to_string(jar.jar),       jar.anchor, jar.width, jar.height, false,
         {jar.left - centre.x, jar.bottom - centre.y}};
     beginBody(w, jarBody, kGlass);
-    fixtures(w, jarBody, kGlass, jar.bodyPieces, centre);
+    capsules(w, jarBody, kGlass, jar.wallSegments, centre);
     endBody(w);
     for (const CapShape& cap : jar.caps) {
       if (!written.insert(cap.name).second) continue;

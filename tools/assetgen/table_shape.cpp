@@ -1,5 +1,7 @@
 #include "table_shape.h"
 
+#include <cmath>
+
 #include "jar_shape.h"
 #include "sizes.h"
 
@@ -28,7 +30,7 @@ TableShape buildTable() {
   t.floorPieces.push_back({{wallL - 50, -40}, {wallL, -40}, {wallL, 1400}, {wallL - 50, 1400}});
   t.floorPieces.push_back({{wallR, -40}, {wallR + 50, -40}, {wallR + 50, 1400}, {wallR, 1400}});
   t.left = -384;
-  t.bottom = kScreenBottom - 4;
+  t.bottom = std::floor(kScreenBottom) - 4;
   t.width = 768;
   t.height = static_cast<int>(kTableTop + 8 - t.bottom);
   t.anchor = {-t.left / t.width, -t.bottom / t.height};
