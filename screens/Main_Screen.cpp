@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
+#include "screens/ShopScreen.h"
 #include "screens/TimeAttackPlaceholder.h"
 #include "services/ObjClass.h"
 
@@ -159,7 +160,8 @@ void Main_Screen::toggleSound() {
 }
 
 void Main_Screen::openShop() {
-  // The fish shop is not built yet: the button pulses and stays on the menu.
+  // Pushed, so the menu is still here when the shop pops itself.
+  director().pushScene(ShopScreen::createScene(), engine::Transition::fade(0.5f));
 }
 
 void Main_Screen::onKeyReleased(engine::KeyCode code) {
