@@ -5,6 +5,10 @@ function(quill_warnings target)
   target_compile_options(${target} PRIVATE -Wall -Wextra -Wpedantic -Wshadow -Wconversion
                                            -Wno-sign-conversion -Wnon-virtual-dtor -Wold-style-cast
                                            -Woverloaded-virtual)
+  # GCC 12 at -O3 reports a bogus overlap in std::string's operator+ (GCC bug 105651).
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
+    target_compile_options(${target} PRIVATE -Wno-restrict)
+  endif()
   if(QUILL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
