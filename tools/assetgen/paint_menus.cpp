@@ -51,8 +51,8 @@ void logo(cairo_t* cr, const Font& font, double cx, double cy, double size) {
 
 void paintSplash(const PaintContext& ctx) {
   {
-    Canvas canvas(768, 1024);
-    seaBackdrop(canvas.cr(), 768, 1024, false, 7);
+    Canvas canvas(768, kFittedBackgroundHeight);
+    seaBackdrop(canvas.cr(), 768, kFittedBackgroundHeight, false, 7);
     ctx.save(canvas, "QB_SpaceScreenPortrait.png");
   }
   {
@@ -141,7 +141,7 @@ void paintMainMenu(const PaintContext& ctx) {
     seaBackdrop(cr, 768, 1024, false, 2);
     // Puffers drifting in the corners, well clear of the buttons.
     drawPuffer(cr, 2, 110, 330, 38);
-    drawPuffer(cr, 7, 660, 270, 30);
+    drawPuffer(cr, 7, 676, 420, 30);
     drawPuffer(cr, 13, 640, 720, 26);
     drawPuffer(cr, 22, 90, 760, 22);
     ctx.save(canvas, "MS_BG.png");

@@ -68,17 +68,18 @@ void seaweed(cairo_t* cr, double x, double baseY, double height, Rgb colour) {
 }
 
 void paintBackground(const PaintContext& ctx, const std::string& name, bool darker) {
-  Canvas canvas(768, 1024);
+  const double h = kFittedBackgroundHeight;
+  Canvas canvas(768, kFittedBackgroundHeight);
   cairo_t* cr = canvas.cr();
   const Rgb top = darker ? mix(palette::kSeaTop, palette::kSeaDeep, 0.45) : palette::kSeaTop;
   const Rgb bottom = darker ? palette::kSeaNight : palette::kSeaDeep;
-  seaGradient(cr, 768, 1024, top, bottom);
-  lightRays(cr, 768, 1024);
-  // A shelf line far behind the table, and plants on both sides.
+  seaGradient(cr, 768, h, top, bottom);
+  lightRays(cr, 768, h);
+  // Plants on both sides, rising from behind the table.
   for (double x : {40.0, 90.0, 690.0, 735.0}) {
-    seaweed(cr, x, 1024, 380 + std::fmod(x, 120.0), mix(palette::kLeaf, palette::kSeaDeep, 0.5));
+    seaweed(cr, x, h - 120, 380 + std::fmod(x, 120.0), mix(palette::kLeaf, palette::kSeaDeep, 0.5));
   }
-  bubbles(cr, 768, 900, 40, darker ? 3.0 : 1.0);
+  bubbles(cr, 768, h - 200, 40, darker ? 3.0 : 1.0);
   ctx.save(canvas, name);
 }
 

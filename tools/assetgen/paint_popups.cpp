@@ -25,8 +25,8 @@ TextStyle caption(double size) { return {size, palette::kInk, palette::kInk, 0, 
 
 void paintGameOver(const PaintContext& ctx) {
   {
-    Canvas canvas(768, 1024);
-    seaBackdrop(canvas.cr(), 768, 1024, true, 9);
+    Canvas canvas(768, kFittedBackgroundHeight);
+    seaBackdrop(canvas.cr(), 768, kFittedBackgroundHeight, true, 9);
     ctx.save(canvas, "GO_BG.png");
   }
   {

@@ -25,6 +25,11 @@ inline constexpr double kStripCentreY = 50;
 inline constexpr double kTableLeft = 150;
 inline constexpr double kTableRight = 600;
 
+/// Height of the full-screen backgrounds of the screens with the tall-screen fit (play areas,
+/// game over, splash): they are stretched by 1.285 inside a layer squeezed by 0.78 and shifted
+/// up by 113, so a 1024-high picture would leave the bottom 112 rows of the window bare.
+inline constexpr int kFittedBackgroundHeight = 1250;
+
 /// The play areas' vertical squeeze (tall-screen fit) and the menus' button scale.
 inline constexpr double kTallSqueeze = 0.78;
 inline constexpr double kButtonSqueeze = 0.75;
