@@ -53,17 +53,19 @@ void Button::onEnter() {
   Node::onEnter();
   if (listener_) return;
   auto listener = std::make_unique<TouchListener>();
-  // Inside a scroll view the view must hear the touch as well, to turn a drag into a scroll.
-  listener->swallowTouches = enclosingScrollView() == nullptr;
+  // Swallowed even inside a scroll view: of stacked buttons only the front one hears a touch,
+  // and it hands the touch on to the view itself.
+  listener->swallowTouches = true;
   listener->onTouchBegan = [this](Touch& t) { return onTouchBegan(t); };
   listener->onTouchMoved = [this](Touch& t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](Touch& t) { onTouchEnded(t); };
-  listener->onTouchCancelled = [this](Touch& t) { cancelTouch(t.id); };
+  listener->onTouchEnded = [this](Touch& t) { onTouchEnded(t, false); };
+  listener->onTouchCancelled = [this](Touch& t) { onTouchEnded(t, true); };
   listener_ = Director::instance().dispatcher().addTouchListener(std::move(listener), this);
 }
 
 void Button::onExit() {
   if (tracking_) cancelTouch(touchId_);
+  claimed_ = false;
   if (listener_) Director::instance().dispatcher().removeListener(listener_);
   listener_ = nullptr;
   Node::onExit();
@@ -102,26 +104,35 @@ ScrollView* Button::enclosingScrollView() const {
 
 bool Button::onTouchBegan(Touch& touch) {
   // One finger at a time.
-  if (tracking_ || !takesTouches() || !isOnButton(touch.getLocation())) return false;
+  if (claimed_ || !takesTouches() || !isOnButton(touch.getLocation())) return false;
+  claimed_ = true;
   tracking_ = true;
   touchId_ = touch.id;
   setHighlighted(true);
   report(TouchEventType::kBegan);
+  if (ScrollView* view = enclosingScrollView()) view->childTouchBegan(touch);
   return true;
 }
 
 void Button::onTouchMoved(Touch& touch) {
-  if (!tracking_ || touch.id != touchId_) return;
+  if (!claimed_ || touch.id != touchId_) return;
+  // The view first: when this move turns the press into a scroll the button hears kCanceled,
+  // not kMoved, and from then on only passes the touch on.
+  if (ScrollView* view = enclosingScrollView()) view->childTouchMoved(touch);
+  if (!tracking_) return;
   setHighlighted(isOnButton(touch.getLocation()));
   report(TouchEventType::kMoved);
 }
 
-void Button::onTouchEnded(Touch& touch) {
-  if (!tracking_ || touch.id != touchId_) return;
+void Button::onTouchEnded(Touch& touch, bool cancelled) {
+  if (!claimed_ || touch.id != touchId_) return;
+  claimed_ = false;
+  if (ScrollView* view = enclosingScrollView()) view->childTouchEnded(touch);
+  if (!tracking_) return;
   tracking_ = false;
-  const bool onButton = isOnButton(touch.getLocation());
+  const bool tap = !cancelled && isOnButton(touch.getLocation());
   setHighlighted(false);
-  report(onButton ? TouchEventType::kEnded : TouchEventType::kCanceled);
+  report(tap ? TouchEventType::kEnded : TouchEventType::kCanceled);
 }
 
 void Button::setHighlighted(bool highlighted) {

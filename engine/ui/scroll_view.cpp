@@ -87,10 +87,14 @@ void ScrollView::onEnter() {
   if (listener_) return;
   auto listener = std::make_unique<TouchListener>();
   listener->swallowTouches = true;
-  listener->onTouchBegan = [this](Touch& t) { return onTouchBegan(t); };
-  listener->onTouchMoved = [this](Touch& t) { onTouchMoved(t); };
-  listener->onTouchEnded = [this](Touch& t) { onTouchEnded(t); };
-  listener->onTouchCancelled = [this](Touch& t) { onTouchEnded(t); };
+  listener->onTouchBegan = [this](Touch& t) {
+    if (!takesTouches() || !isInVisibleArea(t.getLocation())) return false;
+    beginTracking(t);
+    return true;
+  };
+  listener->onTouchMoved = [this](Touch& t) { trackMove(t); };
+  listener->onTouchEnded = [this](Touch& t) { endTracking(t); };
+  listener->onTouchCancelled = [this](Touch& t) { endTracking(t); };
   listener_ = Director::instance().dispatcher().addTouchListener(std::move(listener), this);
 }
 
@@ -110,8 +114,17 @@ bool ScrollView::takesTouches() const {
   return true;
 }
 
-bool ScrollView::onTouchBegan(Touch& touch) {
-  if (tracking_ || !takesTouches() || !isInVisibleArea(touch.getLocation())) return false;
+void ScrollView::childTouchBegan(const Touch& touch) {
+  if (takesTouches()) beginTracking(touch);
+}
+
+void ScrollView::childTouchMoved(const Touch& touch) { trackMove(touch); }
+
+void ScrollView::childTouchEnded(const Touch& touch) { endTracking(touch); }
+
+void ScrollView::beginTracking(const Touch& touch) {
+  // One finger at a time; the latest one wins, so a touch whose end never came (its button
+  // left the scene) cannot block the view.
   tracking_ = true;
   dragging_ = false;
   touchId_ = touch.id;
@@ -120,10 +133,9 @@ bool ScrollView::onTouchBegan(Touch& touch) {
   // A finger on content that is springing back holds it where it is.
   if (bouncing_) unscheduleUpdate();
   bouncing_ = false;
-  return true;
 }
 
-void ScrollView::onTouchMoved(Touch& touch) {
+void ScrollView::trackMove(const Touch& touch) {
   if (!tracking_ || touch.id != touchId_) return;
   const Vec2 point = touch.getLocation();
   if (!dragging_) {
@@ -151,7 +163,7 @@ void ScrollView::onTouchMoved(Touch& touch) {
   applyOffset(next);
 }
 
-void ScrollView::onTouchEnded(Touch& touch) {
+void ScrollView::endTracking(const Touch& touch) {
   if (!tracking_ || touch.id != touchId_) return;
   tracking_ = false;
   dragging_ = false;

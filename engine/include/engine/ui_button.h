@@ -4,9 +4,10 @@
 //
 // Touches: a touch that begins on the button's bounding box is claimed while the button is
 // running, enabled and visible with all its ancestors. Inside a ScrollView it must also begin
-// inside the scroll view's visible area; the scroll view then hears the touch too, and once the
-// finger drags further than ScrollView::kDragThreshold the scroll view takes it over and the
-// button is told kCanceled (it never hears kEnded for that touch).
+// inside the scroll view's visible area. A claimed touch is swallowed (of stacked buttons only the
+// front one hears it); inside a scroll view the button hands it on to the view, and once the
+// finger drags further than ScrollView::kDragThreshold the view scrolls and the button is told
+// kCanceled (it never hears kEnded for that touch).
 
 #include <functional>
 #include <memory>
@@ -75,7 +76,7 @@ class Button : public Node {
  private:
   bool onTouchBegan(Touch& touch);
   void onTouchMoved(Touch& touch);
-  void onTouchEnded(Touch& touch);
+  void onTouchEnded(Touch& touch, bool cancelled);
   bool takesTouches() const;
   bool isOnButton(Vec2 worldPoint) const;
   ScrollView* enclosingScrollView() const;
@@ -90,7 +91,8 @@ class Button : public Node {
   TouchListener* listener_ = nullptr;  // owned by the director's dispatcher
   bool enabled_ = true;
   bool highlighted_ = false;
-  bool tracking_ = false;
+  bool claimed_ = false;   // the dispatcher gives this button the touch touchId_
+  bool tracking_ = false;  // ... and the callback still hears about it
   int touchId_ = 0;
 };
 

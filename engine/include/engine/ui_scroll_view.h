@@ -5,8 +5,9 @@
 // Placement: anchor (0, 0), so the position is the visible area's lower-left corner. The inner
 // container's top edge starts at the top of the visible area ("scrolled to the top") and stays
 // there when either size changes. A drag that starts inside the visible area is claimed and
-// swallowed; with bounce on the content follows the finger past the ends at half speed and
-// springs back over kBounceSeconds after the finger is lifted, with bounce off it stops at them.
+// swallowed, and so is a touch on a Button inside it, which hands the touch on; with bounce on the
+// content follows the finger past the ends at half speed and springs back over kBounceSeconds after
+// the finger is lifted, with bounce off it stops at them.
 
 #include <cstdint>
 #include <memory>
@@ -83,6 +84,12 @@ class ScrollView : public Node {
   /// True when `worldPoint` lies in the visible area (edges included).
   bool isInVisibleArea(Vec2 worldPoint) const;
 
+  /// A Button inside the view hands on each stage of the touch it claimed, so that the view can
+  /// turn a drag into a scroll (the button is then told kCanceled).
+  void childTouchBegan(const Touch& touch);
+  void childTouchMoved(const Touch& touch);
+  void childTouchEnded(const Touch& touch);
+
   /// Starts listening for touches (at the view's place in the scene graph).
   void onEnter() override;
   /// Stops listening and ends any drag.
@@ -91,9 +98,9 @@ class ScrollView : public Node {
   void update(float dt) override;
 
  private:
-  bool onTouchBegan(Touch& touch);
-  void onTouchMoved(Touch& touch);
-  void onTouchEnded(Touch& touch);
+  void beginTracking(const Touch& touch);
+  void trackMove(const Touch& touch);
+  void endTracking(const Touch& touch);
   bool takesTouches() const;
   void cancelButtonsHolding(int touchId);
   void applyOffset(float offset);
