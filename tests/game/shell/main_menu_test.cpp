@@ -14,6 +14,7 @@
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
 #include "screens/Main_Screen.h"
+#include "screens/ShopScreen.h"
 #include "screens/TimeAttackPlaceholder.h"
 #include "shell_fixture.h"
 
@@ -254,7 +255,7 @@ TEST_F(MainMenuTest, TimerSetsTheRunUpBeforeTimeAttackStarts) {
   EXPECT_TRUE(waitFor<TimeAttackPlaceholder>(0.2));
 }
 
-TEST_F(MainMenuTest, ShopButtonPulsesWithoutLockingInputAndStaysOnTheMenu) {
+TEST_F(MainMenuTest, ShopButtonPulsesWithoutLockingInputThenPushesTheShop) {
   until(1.2);
   tapTab();
   until(3.0);
@@ -265,7 +266,8 @@ TEST_F(MainMenuTest, ShopButtonPulsesWithoutLockingInputAndStaysOnTheMenu) {
   EXPECT_LT(menu->shopButton->getScaleY(), sy);
   h.seconds(0.3);
   EXPECT_FLOAT_EQ(menu->shopButton->getScaleY(), sy);
-  EXPECT_EQ(h.findFirst<Main_Screen>(), menu);
+  EXPECT_NE(h.findFirst<ShopScreen>(), nullptr);
+  EXPECT_EQ(Director::instance().sceneStackSize(), 2u) << "the menu waits under the shop";
 }
 
 }  // namespace
