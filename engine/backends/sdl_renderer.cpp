@@ -1,6 +1,7 @@
 #include "engine/backends/sdl_renderer.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <thread>
 
@@ -112,8 +113,22 @@ void SdlRenderer::Impl::drawBand(Band& band) const {
   } else {
     SDL_RenderClear(band.sdl);
   }
+  bool clippedAway = false;  // the current clip leaves nothing of this band
   for (const Command& c : commands) {
-    if (c.bottom < top || c.top > bottom) continue;
+    if (c.setsClip) {
+      SDL_Rect rows{0, band.top, outputWidth, band.height};
+      if (!c.clip) {
+        SDL_RenderSetClipRect(band.sdl, band.clipped ? &rows : nullptr);
+        clippedAway = false;
+        continue;
+      }
+      SDL_Rect area = *c.clip;
+      if (band.clipped && !SDL_IntersectRect(&area, &rows, &area)) area = SDL_Rect{0, 0, 0, 0};
+      clippedAway = area.w <= 0 || area.h <= 0;
+      if (!clippedAway) SDL_RenderSetClipRect(band.sdl, &area);
+      continue;
+    }
+    if (clippedAway || c.bottom < top || c.top > bottom) continue;
     if (c.lines) {
       SDL_SetRenderDrawBlendMode(band.sdl, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(band.sdl, c.lineColour.r, c.lineColour.g, c.lineColour.b,
@@ -215,6 +230,7 @@ void SdlRenderer::beginFrame(Size designSize) {
   s.commands.clear();
   s.vertices.clear();
   s.points.clear();
+  s.clipStack.clear();
   if (s.bands.size() == 1) {
     // A window's size changes under it; a surface's bands are fixed when made.
     SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, &s.bands.front().height);
@@ -294,6 +310,36 @@ void SdlRenderer::drawLines(std::span<const Vec2> pointPairs, Color4B color) {
     c.bottom = std::max(c.bottom, p.y);
   }
   if (c.count > 0) s.commands.push_back(c);
+}
+
+void SdlRenderer::Impl::recordClip() {
+  Command c;
+  c.setsClip = true;
+  if (!clipStack.empty()) c.clip = clipStack.back();
+  commands.push_back(c);
+}
+
+void SdlRenderer::pushClip(const Rect& worldRect) {
+  Impl& s = *impl_;
+  // Whole pixels that the rectangle covers, rows counted from the top.
+  const auto x0 = static_cast<int>(std::floor(worldRect.minX() * s.pixelsPerUnitX));
+  const auto x1 = static_cast<int>(std::ceil(worldRect.maxX() * s.pixelsPerUnitX));
+  const auto y0 =
+      static_cast<int>(std::floor((s.designHeight - worldRect.maxY()) * s.pixelsPerUnitY));
+  const auto y1 =
+      static_cast<int>(std::ceil((s.designHeight - worldRect.minY()) * s.pixelsPerUnitY));
+  SDL_Rect area{x0, y0, std::max(0, x1 - x0), std::max(0, y1 - y0)};
+  if (!s.clipStack.empty() && !SDL_IntersectRect(&area, &s.clipStack.back(), &area))
+    area = SDL_Rect{0, 0, 0, 0};
+  s.clipStack.push_back(area);
+  s.recordClip();
+}
+
+void SdlRenderer::popClip() {
+  Impl& s = *impl_;
+  if (s.clipStack.empty()) return;
+  s.clipStack.pop_back();
+  s.recordClip();
 }
 
 void SdlRenderer::endFrame() {

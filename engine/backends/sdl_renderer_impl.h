@@ -36,6 +36,8 @@ struct SdlRenderer::Impl {
   /// One recorded drawing call, in output pixels.
   struct Command {
     bool lines = false;
+    bool setsClip = false;  // a clip change: `clip` holds from here on (none: unclipped)
+    std::optional<SDL_Rect> clip;
     BlendMode blend = BlendMode::kAlpha;
     std::uint64_t picture = 0;  // 0: flat colour
     bool opaque = false;        // an opaque picture drawn at full alpha needs no blending
@@ -63,6 +65,7 @@ struct SdlRenderer::Impl {
   void releaseAllTextures();
   void drawBand(Band& band) const;
   void drawRecordedFrame();
+  void recordClip();
 
   std::vector<Band> bands;
   bool presentsFrames;
@@ -70,6 +73,7 @@ struct SdlRenderer::Impl {
   bool smoothTextures = false;
 
   std::vector<Command> commands;
+  std::vector<SDL_Rect> clipStack;  // pushed clips, each already cut by the ones below it
   std::vector<SDL_Vertex> vertices;
   std::vector<SDL_FPoint> points;
   std::unordered_map<std::uint64_t, PictureInfo> pictures;

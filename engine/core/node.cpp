@@ -311,12 +311,15 @@ void Node::visit(Renderer& renderer, const AffineTransform& parentToWorld, float
   if (!visible_) return;
   const AffineTransform toWorld = parentToWorld.concat(getNodeToParentTransform());
   const float opacity = parentOpacity * static_cast<float>(opacity_) / 255.0f;
+  if (clipsToBounds_)
+    renderer.pushClip(toWorld.applyToRect(Rect(0, 0, contentSize_.width, contentSize_.height)));
   const std::vector<Node*>& kids = getChildren();
   std::size_t i = 0;
   for (; i < kids.size() && kids[i]->localZOrder_ < 0; ++i)
     kids[i]->visit(renderer, toWorld, opacity);
   draw(renderer, toWorld, opacity);
   for (; i < kids.size(); ++i) kids[i]->visit(renderer, toWorld, opacity);
+  if (clipsToBounds_) renderer.popClip();
 }
 
 void Node::draw(Renderer& /*renderer*/, const AffineTransform& /*nodeToWorld*/, float /*opacity*/) {

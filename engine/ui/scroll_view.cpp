@@ -26,6 +26,8 @@ void forEachDescendant(Node* node, const std::function<void(Node*)>& fn) {
 }  // namespace
 
 ScrollView::ScrollView() {
+  // Cells scrolled out of the visible area are not drawn over the rest of the screen.
+  setClippingEnabled(true);
   inner_ = addChild(Node::create());
   scrollBar_ = addChild(std::make_unique<ScrollBar>(), kScrollBarZOrder);
   static_cast<ScrollBar*>(scrollBar_)->setBarOpacity(scrollBarOpacity_);

@@ -184,3 +184,33 @@ TEST_F(SpriteFrameTest, FrameDrawnInBandsEqualsTheFrameDrawnWhole) {
 
 }  // namespace
 }  // namespace sdl_test
+
+namespace sdl_test {
+namespace {
+
+TEST_F(SpriteFrameTest, AClippingNodeDrawsItsSubtreeOnlyInsideItsBounds) {
+  // A 200 x 200 window at (200, 300) onto a full-screen red picture: red inside, black outside,
+  // and the clip is gone again for a sprite drawn after it.
+  addPicture("red.png", 768, 1024, kRed);
+  addPicture("blue.png", 40, 40, kBlue);
+  auto window = engine::Node::create();
+  window->setPosition(200, 300);
+  window->setContentSize({200, 200});
+  window->setClippingEnabled(true);
+  auto red = engine::Sprite::create("red.png");
+  red->setPosition(184, 212);  // centred on the screen, in the window's space
+  window->addChild(std::move(red));
+  scene_->addChild(std::move(window));
+  auto after = engine::Sprite::create("blue.png");
+  after->setPosition(700, 900);
+  scene_->addChild(std::move(after));
+  run();
+  EXPECT_TRUE(near(atDesign(300, 400), kRed)) << atDesign(300, 400);
+  EXPECT_TRUE(near(atDesign(210, 310), kRed)) << atDesign(210, 310);
+  EXPECT_TRUE(near(atDesign(100, 400), kBlack)) << atDesign(100, 400);
+  EXPECT_TRUE(near(atDesign(300, 700), kBlack)) << atDesign(300, 700);
+  EXPECT_TRUE(near(atDesign(700, 900), kBlue)) << atDesign(700, 900);
+}
+
+}  // namespace
+}  // namespace sdl_test

@@ -135,6 +135,11 @@ class Node {
   void setName(std::string name) { name_ = std::move(name); }
   const std::string& getName() const { return name_; }
 
+  /// When set, the node and its subtree draw only inside the node's own bounding box in world
+  /// space (a scroll view's visible area).
+  void setClippingEnabled(bool on) { clipsToBounds_ = on; }
+  bool isClippingEnabled() const { return clipsToBounds_; }
+
   void setLocalZOrder(int z);
   int getLocalZOrder() const { return localZOrder_; }
 
@@ -252,6 +257,7 @@ class Node {
   int localZOrder_ = 0;
   bool running_ = false;
   bool updateScheduled_ = false;
+  bool clipsToBounds_ = false;
   std::unique_ptr<NodeBody> body_;
 };
 

@@ -27,6 +27,9 @@ class Renderer {
   /// Triangle list (3 vertices each). `picture` may be null: flat colour.
   virtual void drawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                              BlendMode blend = BlendMode::kAlpha) = 0;
+  /// Limits drawing to `worldRect` (intersected with any clip already pushed) until popClip.
+  virtual void pushClip(const Rect& /*worldRect*/) {}
+  virtual void popClip() {}
   /// Line segments (pairs of points), for debug overlays.
   virtual void drawLines(std::span<const Vec2> /*pointPairs*/, Color4B /*color*/) {}
   virtual void endFrame() = 0;

@@ -34,6 +34,8 @@ class SdlRenderer final : public Renderer {
                      BlendMode blend = BlendMode::kAlpha) override;
   /// Draws one-pixel line segments (pairs of world points), blended by the colour's alpha.
   void drawLines(std::span<const Vec2> pointPairs, Color4B color) override;
+  void pushClip(const Rect& worldRect) override;
+  void popClip() override;
   /// Hands a pending capture its pixels, then shows the frame (windows) or flushes (surfaces).
   void endFrame() override;
   /// Saves the finished frame as PNG. Offscreen targets keep their pixels; a window's frame is
