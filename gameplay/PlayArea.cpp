@@ -24,8 +24,6 @@ namespace {
 constexpr const char* kFont = "COUTURE-BLD.ttf";
 constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
 constexpr engine::Color4B kBestScoreColour{69, 84, 142, 255};
-// The head-up items go up by this many window units on tall screens (after scaling; not scaled).
-constexpr float kTallHeadUpLift = 147.0f;
 
 engine::Director& director() { return engine::Director::instance(); }
 
@@ -96,7 +94,12 @@ bool PlayArea::init() {
     saved.flush();
   }
 
-  if (isIphon5) placeForTallScreen();
+  // The head-up items (status bar, dial, tick, labels, back button) keep the places the set-up
+  // gave them. Lifting them by 147 window units first, as the tall-screen placement once did,
+  // puts them above the window once the layer is squeezed to 0.78 about the centre and lifted by
+  // 113: the status bar's centre would end at 1088 and the back button's at 1105 of 1024, out
+  // of sight and out of reach of a finger. Unlifted they end at 974 and 990.
+  if (isIphon5) layout::applyTallScreenFit(this, bgSprite);
 
   registerContactListener();
   finishInputSetup();
@@ -184,18 +187,6 @@ void PlayArea::buildFloorAndMarkers() {
   for (std::size_t m = 0; m < fillMarkers.size(); ++m) {
     fillMarkers[m]->setPosition(layout::design(row.markers[m].x, row.markers[m].y));
   }
-}
-
-void PlayArea::placeForTallScreen() {
-  const auto lift = [](float designY) { return designY * ScaleY() + kTallHeadUpLift; };
-  statusBar->setPositionY(lift(959));
-  progressBg->setPositionY(lift(933));
-  tickSprite->setPositionY(lift(933));
-  highScoreTitle->setPositionY(lift(1002));
-  bestScoreLabel->setPositionY(lift(965));
-  levelLabel->setPositionY(lift(1002));
-  backButton->setPositionY(lift(980));
-  layout::applyTallScreenFit(this, bgSprite);
 }
 
 void PlayArea::registerContactListener() {

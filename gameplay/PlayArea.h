@@ -106,7 +106,6 @@ class PlayArea : public ScreenLayer {
   void buildHeadUp();
   void buildJar();
   void buildFloorAndMarkers();
-  void placeForTallScreen();
   void registerContactListener();
   void dropPour();
   void failLevel(int howFail);

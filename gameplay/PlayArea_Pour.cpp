@@ -11,6 +11,7 @@
 #include "gameplay/PlayArea.h"
 #include "hints/Hand_Indication.h"
 #include "screens/Main_Screen.h"
+#include "screens/ShopScreen.h"
 
 namespace {
 
@@ -32,8 +33,9 @@ bool PlayArea::onTouchBegan(engine::Touch& touch) {
     pressPulse(backButton, 0.1f, ScaleX(), ScaleY(), goToMainMenu);
   } else if (isHit(fishButton)) {
     playOnce("drop1 (2).mp3");
-    // The fish shop will be pushed over the play area here; until it exists, only the pulse.
-    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] {});
+    // Pushed without a transition: the level keeps its state under the shop.
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(),
+               [] { director().pushScene(ShopScreen::createScene(), engine::Transition::none()); });
   }
   // Any first touch, a button or not, starts the level.
   if (!isPouring) {

@@ -13,6 +13,7 @@
 #include "hints/Hand_Indication.h"
 #include "level_fixture.h"
 #include "screens/Main_Screen.h"
+#include "screens/ShopScreen.h"
 
 namespace {
 
@@ -151,20 +152,42 @@ TEST_F(PourTest, BackButtonIsAFirstTouchAndEmptiesTheShapeCache) {
   EXPECT_NE(h.findFirst<Main_Screen>(), nullptr);
 }
 
-TEST_F(PourTest, FishButtonPulsesAndStartsTheLevel) {
+TEST_F(PourTest, FishButtonPushesTheShopOverTheLevel) {
   PlayArea* a = startLevel();
   waitForInput();
+  h.touchDown(onSpawnLine(400));
+  pourTo(5, 400);
+  h.touchUp(onSpawnLine(400));
   h.audio().clearLog();
   const float sy = a->fishButton->getScaleY();
   h.touchDown(worldOf(a->fishButton));
   h.touchUp(worldOf(a->fishButton));
   EXPECT_EQ(h.audio().countEffects(kButtonSound), 1u);
-  EXPECT_TRUE(a->isPouring);
   EXPECT_LT(a->fishButton->getScaleY(), sy);
-  h.seconds(1);
-  EXPECT_EQ(area(), a);
-  EXPECT_FLOAT_EQ(a->fishButton->getScaleY(), sy);
+  // After the 0.2 s pulse the shop is pushed at once, without a fade.
+  h.seconds(0.25);
+  EXPECT_NE(h.findFirst<ShopScreen>(), nullptr);
+  EXPECT_EQ(engine::Director::instance().sceneStackSize(), 2u);
   EXPECT_TRUE(engine::PhysicsShapeCache::getInstance()->hasBody("PA_Table"));
+
+  // The level stands still underneath and goes on where it was when the shop pops.
+  const engine::Vec2 fishAt = a->fish[5]->getPosition();
+  h.seconds(3);
+  EXPECT_EQ(a->fish[5]->getPosition(), fishAt);
+  engine::Director::instance().popScene();
+  h.frames(1);
+  EXPECT_EQ(area(), a);
+  EXPECT_EQ(a->fishCount, 5);
+  EXPECT_TRUE(a->isPouring);
+  EXPECT_FLOAT_EQ(a->fishButton->getScaleY(), sy);
+}
+
+TEST_F(PourTest, AFirstTapOnTheFishButtonStartsTheLevel) {
+  PlayArea* a = startLevel();
+  waitForInput();
+  h.touchDown(worldOf(a->fishButton));
+  EXPECT_TRUE(a->isPouring);
+  EXPECT_TRUE(a->isScheduled(&PlayArea::CollisionMethod));
 }
 
 TEST_F(PourTest, BackKeyKeepsTheShapeCache) {

@@ -168,23 +168,33 @@ TEST_F(SetUpTest, LabelsAndMarkersAfterSetUp) {
 
 TEST_F(SetUpTest, TallScreenPlacement) {
   PlayArea* a = startLevel();
-  // Head-up items go up by 147 window units inside the layer...
-  EXPECT_FLOAT_EQ(a->statusBar->getPositionY(), 1106);
-  EXPECT_FLOAT_EQ(a->backButton->getPositionY(), 1127);
-  EXPECT_FLOAT_EQ(a->backButton->getPositionX(), 40);
-  EXPECT_FLOAT_EQ(a->levelLabel->getPositionY(), 1149);
-  EXPECT_FLOAT_EQ(a->progressBg->getPositionY(), 1080);
-  // ...and the layer is squeezed about the window centre and lifted by 113: a point at y = 512
-  // ends at 625, one at 1024 at 512 + 0.78 * 512 + 113.
+  // The layer is squeezed to 0.78 about the window centre and lifted by 113: a point at y = 512
+  // ends at 625, one at 1024 at 512 + 0.78 * 512 + 113; x does not change.
   EXPECT_NEAR(world({384, 512}).y, 625, 1e-3);
   EXPECT_NEAR(world({384, 1024}).y, 512 + 0.78f * 512 + 113, 1e-3);
   EXPECT_NEAR(world({100, 0}).x, 100, 1e-3);
   EXPECT_FLOAT_EQ(a->bgSprite->getScaleY(), 1.285f);
+  EXPECT_FLOAT_EQ(a->bgSprite->getScaleY() * a->getScaleY(), 1.285f * 0.78f);
+
+  // The head-up items stay inside the window, where they can be seen and the back button
+  // touched (lifted by another 147 first they would all be above it).
+  const engine::Node* headUp[] = {a->statusBar,  a->progressBg,     a->tickSprite,
+                                  a->levelLabel, a->highScoreTitle, a->bestScoreLabel,
+                                  a->backButton};
+  for (const engine::Node* item : headUp) {
+    const float y = worldOf(item).y;
+    EXPECT_GT(y, 900);
+    EXPECT_LT(y, 1024);
+  }
+  EXPECT_FLOAT_EQ(a->statusBar->getPositionY(), 959);
+  EXPECT_NEAR(worldOf(a->statusBar).y, 512 + 0.78f * (959 - 512) + 113, 1e-3);
+  EXPECT_NEAR(worldOf(a->backButton).y, 512 + 0.78f * (980 - 512) + 113, 1e-3);
+
   // Off the tall screen, nothing moves.
   isIphon5 = false;
   a = startLevel();
-  EXPECT_FLOAT_EQ(a->statusBar->getPositionY(), 959);
   EXPECT_NEAR(world({384, 1024}).y, 1024, 1e-3);
+  EXPECT_NEAR(worldOf(a->statusBar).y, 959, 1e-3);
 }
 
 }  // namespace
