@@ -153,6 +153,16 @@ void EventDispatcher::dispatchTouchMoved(Touch& touch) {
 }
 
 void EventDispatcher::dispatchTouchEnded(Touch& touch) {
+  finishTouch(touch, &TouchListener::onTouchEnded);
+}
+
+void EventDispatcher::dispatchTouchCancelled(Touch& touch) {
+  finishTouch(touch, &TouchListener::onTouchCancelled);
+}
+
+void EventDispatcher::finishTouch(Touch& touch,
+                                  std::function<void(Touch&)> TouchListener::*handler) {
+  // The touch is over whatever happens: its claims go before anyone hears of it.
   const std::vector<Claim> claims = claims_;
   claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
                                [&](const Claim& c) { return c.touchId == touch.id; }),
@@ -163,23 +173,8 @@ void EventDispatcher::dispatchTouchEnded(Touch& touch) {
     for (const Claim& c : claims) {
       if (!enabled_) break;
       if (c.touchId != touch.id || c.entry->removed || !c.entry->node->isRunning()) continue;
-      if (c.entry->touch->onTouchEnded) c.entry->touch->onTouchEnded(touch);
-    }
-  }
-  sweep();
-}
-
-void EventDispatcher::dispatchTouchCancelled(Touch& touch) {
-  const std::vector<Claim> claims = claims_;
-  claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
-                               [&](const Claim& c) { return c.touchId == touch.id; }),
-                claims_.end());
-  if (!enabled_) return;
-  {
-    DepthGuard guard(dispatchDepth_);
-    for (const Claim& c : claims) {
-      if (c.touchId != touch.id || c.entry->removed || !c.entry->node->isRunning()) continue;
-      if (c.entry->touch->onTouchCancelled) c.entry->touch->onTouchCancelled(touch);
+      auto& fn = (*c.entry->touch).*handler;
+      if (fn) fn(touch);
     }
   }
   sweep();

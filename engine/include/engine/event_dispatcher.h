@@ -78,6 +78,7 @@ class EventDispatcher {
   std::vector<Entry*> activeByPriority(Kind kind);
   Entry* add(std::unique_ptr<Entry> entry);
   void sweep();
+  void finishTouch(Touch& touch, std::function<void(Touch&)> TouchListener::*handler);
 
   bool enabled_ = true;
   int dispatchDepth_ = 0;
