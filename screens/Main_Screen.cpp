@@ -7,8 +7,8 @@
 #include "engine/director.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
+#include "gameplay/PlayArea_TIme.h"
 #include "screens/ShopScreen.h"
-#include "screens/TimeAttackPlaceholder.h"
 #include "services/ObjClass.h"
 
 namespace {
@@ -173,5 +173,5 @@ void Main_Screen::ReplacePlayArea() {
 }
 
 void Main_Screen::ReplacePlayArea2() {
-  director().replaceScene(TimeAttackPlaceholder::createScene(), engine::Transition::fade(0.5f));
+  director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));
 }

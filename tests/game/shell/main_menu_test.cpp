@@ -13,9 +13,9 @@
 #include "engine/recording_audio_engine.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
+#include "gameplay/PlayArea_TIme.h"
 #include "screens/Main_Screen.h"
 #include "screens/ShopScreen.h"
-#include "screens/TimeAttackPlaceholder.h"
 #include "shell_fixture.h"
 
 namespace {
@@ -252,7 +252,7 @@ TEST_F(MainMenuTest, TimerSetsTheRunUpBeforeTimeAttackStarts) {
   EXPECT_EQ(HowMuchJarFill, 0);
   EXPECT_EQ(CurrentScore, 0);
   EXPECT_EQ(taps(), 2u);
-  EXPECT_TRUE(waitFor<TimeAttackPlaceholder>(0.2));
+  EXPECT_TRUE(waitFor<PlayArea_TIme>(0.2));
 }
 
 TEST_F(MainMenuTest, ShopButtonPulsesWithoutLockingInputThenPushesTheShop) {

@@ -1,0 +1,266 @@
+#include "gameplay/PlayAreaParts.h"
+
+#include <cstdint>
+#include <cstdio>
+
+#include "app/GameGlobals.h"
+#include "app/LayoutScale.h"
+#include "engine/actions.h"
+#include "engine/director.h"
+#include "engine/label.h"
+#include "engine/physics_body.h"
+#include "engine/physics_joint_distance.h"
+#include "engine/physics_joint_spring.h"
+#include "engine/physics_material.h"
+#include "engine/physics_scene.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/physics_world.h"
+#include "engine/progress_actions.h"
+#include "engine/progress_timer.h"
+#include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "gameplay/JarLayout.h"
+
+namespace playarea {
+
+namespace {
+
+constexpr const char* kFont = "COUTURE-BLD.ttf";
+constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
+constexpr engine::Color4B kBestScoreColour{69, 84, 142, 255};
+constexpr const char* kDone = "done";
+constexpr float kDialSeconds = 8.0f;
+
+// Body radii in window units (not scaled): the tall-screen radii are the ones the game runs with.
+float smallRadius() { return isIphon5 ? 10.0f : 20.0f; }
+float pufferRadius() { return isIphon5 ? 25.0f : 75.0f; }
+
+constexpr float kSpringStiffness = 1.0f;
+constexpr float kSpringDamping = 20.0f;
+const engine::PhysicsMaterial kFishMaterial{0.1f, 0.5f, 0.5f};
+
+std::unique_ptr<engine::PhysicsBody> fishBody(float radius) {
+  return engine::PhysicsBody::createCircle(radius, kFishMaterial);
+}
+
+engine::PhysicsJoint* jarSpring(engine::Sprite* jar, engine::Sprite* fishSprite) {
+  // Anchored at the middles of both bodies; its rest length is the distance between them now.
+  return engine::PhysicsJointSpring::create(engine::physicsBodyOf(jar),
+                                            engine::physicsBodyOf(fishSprite), {}, {},
+                                            kSpringStiffness, kSpringDamping);
+}
+
+// Attaches the named body from the shape cache; the cache also sets the sprite's anchor.
+engine::Sprite* addBodySprite(engine::Node* parent, engine::PhysicsShapeCache* cache,
+                              const std::string& file, const std::string& body, engine::Vec2 at,
+                              std::uint32_t mask = 0) {
+  auto sprite = engine::Sprite::create(file);
+  cache->setBodyOnSprite(body, sprite.get());
+  sprite->setPosition(at);
+  layout::setNormalScale(sprite.get());
+  if (mask != 0) {
+    if (engine::PhysicsBody* b = engine::physicsBodyOf(sprite.get())) b->setCollisionBitmask(mask);
+  }
+  return parent->addChild(std::move(sprite));
+}
+
+}  // namespace
+
+std::string format(const char* pattern, int value) {
+  char text[48];
+  std::snprintf(text, sizeof text, pattern, value);
+  return text;
+}
+
+engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
+  engine::Sprite* sprite = parent->addChild(engine::Sprite::create(file), z);
+  sprite->setPosition(at);
+  layout::setNormalScale(sprite);
+  return sprite;
+}
+
+engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
+                        engine::Color4B colour) {
+  engine::Label* label = parent->addChild(engine::Label::create(text, kFont, size, true));
+  label->setPosition(at);
+  label->setTextColor(colour);
+  layout::setNormalScale(label);
+  return label;
+}
+
+JarPlace chooseJar() {
+  engine::Director& director = engine::Director::instance();
+  const int unlocked = director.settings().getInt(SavedKey::kWhichJarCome);
+  WhichJarCNT = jars::drawJar(unlocked, director.random());
+  const JarLayout& row = jars::layoutOf(WhichJarCNT);
+  return {row.spawnMinX * ScaleX(), row.spawnY * ScaleY(), row.spawnMaxX * ScaleX(),
+          row.capX * ScaleX(),      row.capY * ScaleY(),   row.jarX * ScaleX(),
+          row.jarY * ScaleY()};
+}
+
+JarBodies addJarBodies(engine::Node* layer, engine::PhysicsShapeCache* cache, int jar,
+                       const JarPlace& place) {
+  JarBodies bodies;
+  bodies.table = addBodySprite(layer, cache, "PA_Table.png", "PA_Table", {layout::centre().x, 0});
+  bodies.jar = addBodySprite(layer, cache, format("Fish_Jar_%d.png", jar),
+                             format("Fish_Jar_%d", jar), {place.jarX, place.jarY}, 2);
+  bodies.cap = addBodySprite(layer, cache, format("PA_Cap_%d.png", jar), format("PA_Cap_%d", jar),
+                             {place.capX, place.capY}, 1);
+  if (auto second = jars::secondCapOf(jar)) {
+    bodies.secondCap = addBodySprite(layer, cache, second->picture, second->body,
+                                     layout::design(second->position.x, second->position.y), 1);
+  }
+  return bodies;
+}
+
+engine::Sprite* addSpawnPoint(engine::Node* layer) {
+  engine::Sprite* spawnPoint = addSprite(layer, "Small_Fish.png", layout::design(267, 390));
+  layout::setNormalScale(spawnPoint, 0.5f);
+  spawnPoint->setVisible(false);
+  return spawnPoint;
+}
+
+std::array<engine::Sprite*, 2> addFloorStrips(engine::Node* layer, float widthFactor) {
+  // The right strip reaches right of x = 600, the left one left of x = 150.
+  engine::Sprite* right = addSprite(layer, "PA_Dummy.png", layout::design(600, 50));
+  right->setScale(widthFactor * ScaleX(), ScaleY());
+  right->setAnchorPoint({0, 0.5f});
+  right->setVisible(false);
+
+  engine::Sprite* left = addSprite(layer, "PA_Dummy.png", layout::design(150, 50));
+  left->setScale(widthFactor * ScaleX(), ScaleY());
+  left->setAnchorPoint({1, 0.5f});
+  left->setVisible(false);
+  return {right, left};
+}
+
+std::array<engine::Sprite*, 3> addFillMarkers(engine::Node* layer, int jar, bool visible) {
+  std::array<engine::Sprite*, 3> markers{};
+  for (engine::Sprite*& marker : markers) {
+    marker = addSprite(layer, "PA_ProgressStatus_1.png", layout::design(267, 415));
+    marker->setTag(0);
+    marker->setVisible(visible);
+  }
+  const JarLayout& row = jars::layoutOf(jar);
+  for (std::size_t m = 0; m < markers.size(); ++m) {
+    markers[m]->setPosition(layout::design(row.markers[m].x, row.markers[m].y));
+  }
+  return markers;
+}
+
+engine::Sprite* addDialFrame(engine::Node* layer, engine::ProgressTimer*& dial) {
+  engine::Sprite* frame = addSprite(layer, "PA_Progress_BG.png", layout::design(387, 933));
+  auto timer = engine::ProgressTimer::create(engine::Sprite::create("PA_Progress.png"));
+  timer->setBarChangeRate({1, 0});
+  timer->setType(engine::ProgressType::kRadial);
+  timer->setMidpoint({0.5f, 0.5f});
+  timer->setPercentage(0);
+  const engine::Size size = frame->getContentSize();
+  timer->setPosition(size.width / 2, size.height / 2);
+  dial = frame->addChild(std::move(timer));
+  return frame;
+}
+
+engine::Label* addHighScoreTitle(engine::Node* layer) {
+  return addLabel(layer, "HIGH SCORE", 25, layout::design(669, 1002), kTitleColour);
+}
+
+engine::Label* addBestScoreLabel(engine::Node* layer) {
+  const int best = engine::Director::instance().settings().getInt(SavedKey::kBestScore);
+  engine::Label* label =
+      addLabel(layer, format("%d", best), 40, layout::design(676, 965), kBestScoreColour);
+  if (best <= 9) label->setString(format("0%d", best));
+  return label;
+}
+
+engine::Sprite* spawnSmallFish(engine::Node* layer, engine::Sprite* jar, const std::string& name,
+                               engine::Vec2 at) {
+  auto sprite = engine::Sprite::create(name + ".png");
+  sprite->setBody(fishBody(smallRadius()));
+  sprite->setPosition(at);
+  sprite->setScale(0.4f * ScaleX(), 0.4f * ScaleY());
+  engine::Sprite* fish = layer->addChild(std::move(sprite), 0);
+  engine::physicsWorldOf(layer)->addJoint(jarSpring(jar, fish));
+  return fish;
+}
+
+void puffUp(engine::Node* layer, engine::Sprite* jar, engine::Sprite* puffer,
+            engine::Sprite* next) {
+  puffer->setTexture(format("Puffer_Fish_%d.png", whichFishSelect));
+  // The old body goes, and with it the spawn-time spring and the link the last step made.
+  puffer->setBody(fishBody(pufferRadius()));
+  puffer->setLocalZOrder(1);
+  engine::PhysicsWorld* world = engine::physicsWorldOf(layer);
+  engine::PhysicsJoint* spring = jarSpring(jar, puffer);
+  if (next) {
+    // Held to the next, still small fish until that one puffs, and twice as firmly to the jar.
+    world->addJoint(engine::PhysicsJointDistance::create(engine::physicsBodyOf(puffer),
+                                                         engine::physicsBodyOf(next), {}, {}));
+    world->addJoint(jarSpring(jar, puffer));
+  }
+  world->addJoint(spring);
+}
+
+bool touches(const engine::Node* a, const engine::Node* b) {
+  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
+}
+
+void forEachCoveredMarker(const std::array<engine::Sprite*, 201>& fish, int fishCount,
+                          const std::array<engine::Sprite*, 3>& markers,
+                          const std::function<void(engine::Sprite*)>& reach) {
+  for (int i = 1; i <= fishCount; ++i) {
+    for (engine::Sprite* marker : markers) {
+      if (marker->getName() != kDone && touches(fish[i], marker)) reach(marker);
+    }
+  }
+}
+
+int markReached(engine::Sprite* marker, const std::array<engine::Sprite*, 3>& markers) {
+  marker->setVisible(true);
+  marker->setTexture("PA_ProgressStatus_2.png");
+  marker->setName(kDone);
+  engine::Sprite* counter = markers[0];
+  counter->setTag(counter->getTag() + 1);
+  return counter->getTag();
+}
+
+void fillDial(engine::ProgressTimer* dial, engine::Sprite* tick, std::function<void()> done) {
+  namespace act = engine::actions;
+  dial->runAction(act::sequence(act::progressFromTo(kDialSeconds, 0, 100),
+                                act::callFunc([tick, done = std::move(done)] {
+                                  tick->setVisible(true);
+                                  done();
+                                })));
+}
+
+bool anyFishOnStrips(const std::array<engine::Sprite*, 201>& fish, int fishCount,
+                     const std::array<engine::Sprite*, 2>& strips) {
+  for (int i = 1; i <= fishCount; ++i) {
+    if (touches(fish[i], strips[0]) || touches(fish[i], strips[1])) return true;
+  }
+  return false;
+}
+
+void moveSpawnPoint(engine::Sprite* spawnPoint, float x, float y, float minX, float maxX) {
+  spawnPoint->setPosition(x, y);
+  if (spawnPoint->getPositionX() >= maxX) {
+    spawnPoint->setPositionX(maxX);
+  } else if (spawnPoint->getPositionX() <= minX) {
+    spawnPoint->setPositionX(minX);
+  }
+}
+
+void revealMarkersLater(const std::array<engine::Sprite*, 3>& markers) {
+  namespace act = engine::actions;
+  for (engine::Sprite* marker : markers) {
+    marker->runAction(act::sequence(act::delay(0.5f), act::show()));
+  }
+}
+
+void unlockNextJar() {
+  engine::SettingsStore& saved = engine::Director::instance().settings();
+  saved.setInt(SavedKey::kWhichJarCome, saved.getInt(SavedKey::kWhichJarCome) + 1);
+  saved.flush();
+}
+
+}  // namespace playarea

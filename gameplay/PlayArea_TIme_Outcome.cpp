@@ -1,0 +1,83 @@
+// How a time-attack jar ends and how the run goes on: the marker check and the 8-second dial of
+// a filled jar, the overfill and not-enough checks, the clock, and where each leads.
+//
+// A jar fails once: the first failed check stops the other check, the marker check and the
+// dial. The end of the run (a failed jar or the clock at 0) stops everything that could still
+// end the jar a second time, so the game-over screen opens once and a jar whose dial was
+// filling when the time ran out does not count.
+
+#include "app/GameGlobals.h"
+#include "engine/director.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/progress_timer.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayAreaParts.h"
+#include "gameplay/PlayArea_TIme.h"
+#include "screens/GameOver_Time.h"
+
+namespace {
+
+engine::Director& director() { return engine::Director::instance(); }
+
+constexpr int kMarkers = 3;
+
+}  // namespace
+
+void PlayArea_TIme::CollisionMethod() {
+  // Silent, unlike level mode: a reached marker only changes its picture.
+  playarea::forEachCoveredMarker(fish, fishCount, fillMarkers, [this](engine::Sprite* marker) {
+    if (playarea::markReached(marker, fillMarkers) != kMarkers) return;
+    // The tick that reached the third marker still finishes its loops; reached ones are skipped.
+    unschedule(&PlayArea_TIme::CollisionMethod);
+    playarea::fillDial(progressBar, tickSprite, [this] { LevelCompleted(); });
+  });
+}
+
+void PlayArea_TIme::FishTouchMethod() {
+  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone})) failJar(2);
+}
+
+void PlayArea_TIme::NotEnoughMethod() {
+  if (fillMarkers[0]->getTag() > 2) return;
+  failJar(1);
+}
+
+void PlayArea_TIme::failJar(int howFail) {
+  stopJar();
+  HowFail = howFail;
+  scheduleOnce(&PlayArea_TIme::callLevelFail, 1.0f);
+}
+
+void PlayArea_TIme::stopJar() {
+  // A running dial stops where it is and never completes the jar.
+  progressBar->stopAllActions();
+  unschedule(&PlayArea_TIme::FishTouchMethod);
+  unschedule(&PlayArea_TIme::NotEnoughMethod);
+  unschedule(&PlayArea_TIme::CollisionMethod);
+}
+
+void PlayArea_TIme::ReduceProgress() {
+  --ProgressTime;
+  // Whole per cents, truncated: 199 and 198 both show 99.
+  timeBar->setPercentage(static_cast<float>(ProgressTime / 2));
+  // Out of time: the run ends in this tick, without the second's wait of a failed jar.
+  if (ProgressTime <= 0) callLevelFail();
+}
+
+void PlayArea_TIme::LevelCompleted() {
+  ++LevelCounter;
+  playarea::unlockNextJar();
+  CurrentScore = puffedCount;
+  ++HowMuchJarFill;
+  shapeCache2->removeAllShapes();
+  // The clock goes on in the next jar: ProgressTime carries over as it is.
+  director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));
+}
+
+void PlayArea_TIme::callLevelFail() {
+  stopJar();
+  unschedule(&PlayArea_TIme::ReduceProgress);
+  unschedule(&PlayArea_TIme::callLevelFail);
+  shapeCache2->removeAllShapes();
+  director().replaceScene(GameOver_Time::createScene(), engine::Transition::fade(0.5f));
+}
