@@ -17,7 +17,6 @@
 namespace engine {
 class Label;
 class PhysicsContact;
-class PhysicsJoint;
 class ProgressTimer;
 class Sprite;
 }  // namespace engine
@@ -110,5 +109,4 @@ class PlayArea : public ScreenLayer {
   void dropPour();
   void failLevel(int howFail);
   void reachMarker(engine::Sprite* marker);
-  engine::PhysicsJoint* makeJarSpring(engine::Sprite* fishSprite);
 };

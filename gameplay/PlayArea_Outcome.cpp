@@ -6,18 +6,16 @@
 // after it has failed.
 
 #include "app/GameGlobals.h"
-#include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/physics_body.h"
 #include "engine/physics_contact.h"
 #include "engine/physics_shape.h"
 #include "engine/physics_shape_cache.h"
-#include "engine/progress_actions.h"
 #include "engine/progress_timer.h"
-#include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
+#include "gameplay/PlayAreaParts.h"
 #include "screens/GameOver.h"
 #include "screens/VideoPopup.h"
 
@@ -25,15 +23,9 @@ namespace {
 
 engine::Director& director() { return engine::Director::instance(); }
 
-constexpr const char* kDone = "done";
 constexpr int kMarkers = 3;
-constexpr float kDialSeconds = 8.0f;
 // The jar's body: the set-up gives it this collision bitmask.
 constexpr std::uint32_t kJarMask = 2;
-
-bool touches(const engine::Node* a, const engine::Node* b) {
-  return a->getBoundingBox().intersectsRect(b->getBoundingBox());
-}
 
 }  // namespace
 
@@ -45,50 +37,30 @@ bool PlayArea::onContactBegin(engine::PhysicsContact& contact) {
 }
 
 void PlayArea::CollisionMethod() {
-  for (int i = 1; i <= fishCount; ++i) {
-    for (engine::Sprite* marker : fillMarkers) {
-      if (marker->getName() != kDone && touches(fish[i], marker)) reachMarker(marker);
-    }
-  }
+  playarea::forEachCoveredMarker(fish, fishCount, fillMarkers,
+                                 [this](engine::Sprite* marker) { reachMarker(marker); });
 }
 
 void PlayArea::reachMarker(engine::Sprite* marker) {
-  namespace act = engine::actions;
   director().audio().stopAllEffects();
   director().audio().playEffect("Effect_star.mp3", false, 1.0f, 0.0f, 1.0f);
-  marker->setVisible(true);
-  marker->setTexture("PA_ProgressStatus_2.png");
-  marker->setName(kDone);
-  engine::Sprite* counter = fillMarkers[0];
-  counter->setTag(counter->getTag() + 1);
-  if (counter->getTag() == kMarkers) {
+  if (playarea::markReached(marker, fillMarkers) == kMarkers) {
     // The tick that reached the third marker still finishes its loops; reached ones are skipped.
     unschedule(&PlayArea::CollisionMethod);
-    progressBar->runAction(
-        act::sequence(act::progressFromTo(kDialSeconds, 0, 100), act::callFunc([this] {
-                        tickSprite->setVisible(true);
-                        LevelCompleted();
-                      })));
+    playarea::fillDial(progressBar, tickSprite, [this] { LevelCompleted(); });
   }
 }
 
 void PlayArea::LevelCompleted() {
   ++LevelCounter;
-  engine::SettingsStore& saved = director().settings();
-  saved.setInt(SavedKey::kWhichJarCome, saved.getInt(SavedKey::kWhichJarCome) + 1);
-  saved.flush();
+  playarea::unlockNextJar();
   CurrentScore = puffedCount;
   shapeCache->removeAllShapes();
   director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
 }
 
 void PlayArea::FishTouchMethod() {
-  for (int i = 1; i <= fishCount; ++i) {
-    if (touches(fish[i], rightFloorZone) || touches(fish[i], leftFloorZone)) {
-      failLevel(2);
-      return;
-    }
-  }
+  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone})) failLevel(2);
 }
 
 void PlayArea::NotEnoughMethod() {

@@ -3,12 +3,12 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
-#include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/physics_shape_cache.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
+#include "gameplay/PlayAreaParts.h"
 #include "hints/Hand_Indication.h"
 #include "screens/Main_Screen.h"
 #include "screens/ShopScreen.h"
@@ -57,14 +57,9 @@ void PlayArea::onTouchMoved(engine::Touch& touch) {
   }
   spawnLocked = true;
   scheduleOnce(&PlayArea::MethodOn, 0.04f);
-  spawnPoint->setPosition(touchPoint.x, spawnY);
-  // Runs at the next timer pass and spawns wherever the spawn point is by then (clamped below).
+  // Runs at the next timer pass and spawns wherever the spawn point is by then.
   scheduleOnce(&PlayArea::callFishSpawn, 0.0f);
-  if (spawnPoint->getPositionX() >= spawnMaxX) {
-    spawnPoint->setPositionX(spawnMaxX);
-  } else if (spawnPoint->getPositionX() <= spawnMinX) {
-    spawnPoint->setPositionX(spawnMinX);
-  }
+  playarea::moveSpawnPoint(spawnPoint, touchPoint.x, spawnY, spawnMinX, spawnMaxX);
 }
 
 void PlayArea::onTouchEnded(engine::Touch& touch) {
@@ -76,14 +71,11 @@ void PlayArea::onTouchEnded(engine::Touch& touch) {
 }
 
 void PlayArea::dropPour() {
-  namespace act = engine::actions;
   isPouring = false;
   // No touch and no key reaches any screen for the rest of the level.
   Touch_Disable();
   schedule(&PlayArea::PufferTextureChange, 0.03f);
-  for (engine::Sprite* marker : fillMarkers) {
-    marker->runAction(act::sequence(act::delay(0.5f), act::show()));
-  }
+  playarea::revealMarkersLater(fillMarkers);
 }
 
 void PlayArea::MethodOn() { spawnLocked = false; }
