@@ -28,27 +28,31 @@ char outcomeLetter(Outcome outcome) {
 WinningRange winningRange(const JarSweep& sweep) {
   WinningRange best;
   const std::string& s = sweep.outcomes;
+  const auto count = [](std::size_t i) { return kFirstCount + static_cast<int>(i); };
   for (std::size_t i = 0; i < s.size();) {
     if (s[i] != 'W') {
       ++i;
       continue;
     }
-    std::size_t j = i;
-    while (j < s.size() && s[j] == 'W') ++j;
-    if (best.first == 0 || static_cast<int>(j - i) > best.last - best.first + 1) {
-      best.first = kFirstCount + static_cast<int>(i);
-      best.last = kFirstCount + static_cast<int>(j) - 1;
+    std::size_t end = i;
+    while (end < s.size() && s[end] == 'W') ++end;
+    const bool longEnough = end - i >= 3;
+    const bool notEnoughBelow = i == 0 || s[i - 1] == 'N';
+    const bool overfillAbove = end == s.size() || s[end] == 'O';
+    const bool longer = !best.found() || count(end - 1) - count(i) > best.last - best.first;
+    if (longEnough && notEnoughBelow && overfillAbove && longer) {
+      best.first = count(i);
+      best.last = count(end - 1);
     }
-    i = j;
+    i = end;
   }
-  if (best.first == 0) return best;
-  const std::size_t lo = static_cast<std::size_t>(best.first - kFirstCount);
-  const std::size_t hi = static_cast<std::size_t>(best.last - kFirstCount);
-  const bool belowNotEnough =
-      std::all_of(s.begin(), s.begin() + static_cast<long>(lo), [](char c) { return c == 'N'; });
-  const bool aboveOverfill =
-      std::all_of(s.begin() + static_cast<long>(hi) + 1, s.end(), [](char c) { return c == 'O'; });
-  best.sound = best.last - best.first >= 2 && belowNotEnough && aboveOverfill;
+  // Clean: N* W+ O*, nothing else.
+  const std::size_t firstWin = s.find('W');
+  const std::size_t lastWin = s.rfind('W');
+  best.clean = best.found() && firstWin != std::string::npos &&
+               s.find_first_not_of('N') == firstWin &&
+               s.find_first_not_of('W', firstWin) > lastWin &&
+               s.find_first_not_of('O', lastWin + 1) == std::string::npos;
   return best;
 }
 
@@ -139,31 +143,38 @@ std::string tableMarkdown(const std::vector<JarSweep>& sweeps) {
   std::string md =
       "# Jars: which pours win\n\n"
       "Every jar a level can draw, played by the autoplayer (tools/autoplay) from a fresh\n"
-      "install with every pour from 10 to 150 fish, swept to and fro along the jar's spawn line.\n"
-      "Regenerate with `scripts/jars.sh` (it runs `quillmoor_autoplay --table`).\n\n"
+      "install with every pour from 10 to 150 fish, the finger swept to and fro along the jar's\n"
+      "spawn line. Regenerate with `scripts/jars.sh` (it runs `quillmoor_autoplay --table`);\n"
+      "the level tests check each range at one count inside it and one on either side.\n\n"
       "One letter per pour count, starting at 10: **W** won, **N** not enough, **O** overfill,\n"
-      "**?** undecided. A jar is sound when it has at least three winning counts in a row with\n"
-      "only \"not enough\" below them and only \"overfill\" above.\n\n"
-      "| Jar | Wins | Sound | Outcomes (10 to 150) |\n"
-      "|---:|:---:|:---:|:---|\n";
-  int sound = 0;
+      "**?** undecided. The winning range is the longest run of at least three wins with \"not\n"
+      "enough\" just below it and \"overfill\" just above it. Close to either edge one fish more\n"
+      "or less can tip a pour either way; **clean** marks a jar whose whole row reads \"not\n"
+      "enough\", then wins, then \"overfill\".\n\n"
+      "| Jar | Winning range | Wins in it | Clean | Outcomes (10 to 150) |\n"
+      "|---:|:---:|---:|:---:|:---|\n";
+  int ranged = 0;
+  int clean = 0;
   for (const JarSweep& s : sweeps) {
     const WinningRange r = winningRange(s);
-    char row[64];
-    if (r.first == 0) {
-      std::snprintf(row, sizeof row, "| %d | none | no | ", s.jar);
+    char row[80];
+    if (r.found()) {
+      std::snprintf(row, sizeof row, "| %d | %d to %d | %d | %s | ", s.jar, r.first, r.last,
+                    r.last - r.first + 1, r.clean ? "yes" : "no");
     } else {
-      std::snprintf(row, sizeof row, "| %d | %d to %d | %s | ", s.jar, r.first, r.last,
-                    r.sound ? "yes" : "no");
+      std::snprintf(row, sizeof row, "| %d | none | 0 | no | ", s.jar);
     }
     md += row;
     md += '`';
     md += s.outcomes;
     md += "` |\n";
-    if (r.sound) ++sound;
+    ranged += r.found();
+    clean += r.clean;
   }
-  char summary[64];
-  std::snprintf(summary, sizeof summary, "\n%d of %zu jars are sound.\n", sound, sweeps.size());
+  char summary[96];
+  std::snprintf(summary, sizeof summary,
+                "\n%d of %zu jars have a winning range; %d of them are clean.\n", ranged,
+                sweeps.size(), clean);
   md += summary;
   return md;
 }

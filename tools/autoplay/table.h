@@ -24,12 +24,15 @@ struct JarSweep {
 /// The letter of an outcome in a sweep.
 char outcomeLetter(Outcome outcome);
 
-/// The longest run of wins in a sweep and whether the jar is as it should be: at least three
-/// wins in a row, only "not enough" below them and only "overfill" above.
+/// A jar's winning range: the longest run of at least three wins in a row with "not enough"
+/// just below it and "overfill" just above it (a run that starts at 10 or ends at 150 needs no
+/// neighbour on that side). Near both edges a pour is close to the line, and one fish more or
+/// less may tip a count to either side; `clean` says that no count is out of order anywhere.
 struct WinningRange {
-  int first = 0;  ///< first count of the longest winning run (0: no win)
-  int last = 0;   ///< last count of it
-  bool sound = false;
+  int first = 0;       ///< first count of the range (0: the jar has none)
+  int last = 0;        ///< last count of it
+  bool clean = false;  ///< the whole sweep reads "not enough", then wins, then "overfill"
+  bool found() const { return first != 0; }
 };
 WinningRange winningRange(const JarSweep& sweep);
 

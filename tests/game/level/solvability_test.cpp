@@ -1,0 +1,71 @@
+// Every jar a level can draw can be won: the winning range that docs/jars.md gives for it holds
+// in the game, at one count inside the range and at one count on either side.
+
+#include <fstream>
+#include <map>
+#include <regex>
+#include <string>
+#include <vector>
+
+#include <gtest/gtest.h>
+
+#include "gameplay/JarLayout.h"
+#include "jar_run.h"
+
+namespace {
+
+struct Range {
+  int first = 0;
+  int last = 0;
+};
+
+// The "Winning range" column of the table, by jar.
+const std::map<int, Range>& documentedRanges() {
+  static const std::map<int, Range> ranges = [] {
+    std::map<int, Range> out;
+    std::ifstream in(QUILL_JARS_TABLE);
+    const std::regex row(R"(^\| (\d+) \| (\d+) to (\d+) \|)");
+    std::smatch m;
+    for (std::string line; std::getline(in, line);) {
+      if (std::regex_search(line, m, row)) {
+        out[std::stoi(m[1])] = {std::stoi(m[2]), std::stoi(m[3])};
+      }
+    }
+    return out;
+  }();
+  return ranges;
+}
+
+std::vector<int> drawableJars() {
+  std::vector<int> out;
+  for (int jar = 1; jar <= jars::kLastJar; ++jar) {
+    if (jars::hasRow(jar)) out.push_back(jar);
+  }
+  return out;
+}
+
+class JarSolvability : public ::testing::TestWithParam<int> {};
+
+TEST_P(JarSolvability, WinningRangeHoldsInsideAndEndsOnBothSides) {
+  const int jar = GetParam();
+  const auto it = documentedRanges().find(jar);
+  ASSERT_NE(it, documentedRanges().end()) << "docs/jars.md gives jar " << jar << " no range";
+  const Range r = it->second;
+  ASSERT_GE(r.last - r.first + 1, 3) << "fewer than three winning counts";
+
+  const auto outcome = [jar](int count) { return autoplay::playJar(jar, count).outcome; };
+  EXPECT_EQ(outcome((r.first + r.last) / 2), autoplay::Outcome::kWon);
+  if (r.first > 10) {
+    EXPECT_EQ(outcome(r.first - 1), autoplay::Outcome::kNotEnough);
+  }
+  if (r.last < 150) {
+    EXPECT_EQ(outcome(r.last + 1), autoplay::Outcome::kOverfill);
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(DrawableJars, JarSolvability, ::testing::ValuesIn(drawableJars()),
+                         [](const ::testing::TestParamInfo<int>& p) {
+                           return "Jar" + std::to_string(p.param);
+                         });
+
+}  // namespace
