@@ -26,6 +26,9 @@ const char* usageText() {
   quillmoor_autoplay --sweep J
       one jar with every count from 10 to 150: one letter per count (a line of the table)
   quillmoor_autoplay --table [--jobs K]
+  quillmoor_autoplay --shots DIR
+      pictures of a fresh install's first level (before the pour, puffing, the won dial)
+      and of the game-over screen
 Options: --assets DIR (asset folder), --physics SUBSTEPS,ITERATIONS (try other solver
 settings for the play area's world), --help.
 Prints one line per level: jar, fish poured, puffed, outcome, game time.
@@ -68,6 +71,11 @@ ParsedOptions parseOptions(int argc, char** argv) {
       ok = value(v) && parseNumber(v, o.jobs) && o.jobs >= 0;
     } else if (arg == "--every") {
       ok = value(v) && parseNumber(v, o.frameEvery) && o.frameEvery > 0;
+    } else if (arg == "--shots") {
+      o.mode = Mode::kShots;
+      modeGiven = true;
+      ok = value(v) && !v.empty();
+      o.framesDir = v;
     } else if (arg == "--frames") {
       ok = value(v) && !v.empty();
       o.framesDir = v;
@@ -93,7 +101,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
       return out;
     }
   }
-  if (!modeGiven) out.error = "say --levels N, --jar J, --sweep J or --table";
+  if (!modeGiven) out.error = "say --levels N, --jar J, --sweep J, --table or --shots DIR";
   return out;
 }
 

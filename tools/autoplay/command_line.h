@@ -7,7 +7,7 @@
 
 namespace autoplay {
 
-enum class Mode { kHelp, kLevels, kJar, kSweep, kTable };
+enum class Mode { kHelp, kLevels, kJar, kSweep, kTable, kShots };
 
 struct Options {
   Mode mode = Mode::kHelp;
@@ -16,7 +16,7 @@ struct Options {
   int count = 60;                   ///< --count C: fish poured per level
   int jar = 0;                      ///< --jar J
   int jobs = 0;                     ///< --jobs K (table mode; 0: one per processor)
-  std::filesystem::path framesDir;  ///< --frames DIR: save frames there
+  std::filesystem::path framesDir;  ///< --frames DIR, --shots DIR: save frames there
   double frameEvery = 1.0;          ///< --every S: seconds between saved frames
   std::filesystem::path assets;     ///< --assets DIR
   /// --physics SUBSTEPS,ITERATIONS: other solver settings for the play area's world, to try

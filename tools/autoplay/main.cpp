@@ -9,6 +9,8 @@
 //       jar J with every count from 10 to 150, one letter per count.
 //   quillmoor_autoplay --table [--jobs K]
 //       the solvability table of every jar a level can draw (docs/jars.md).
+//   quillmoor_autoplay --shots DIR
+//       offscreen pictures of a level and of the game-over screen.
 //
 // One line per level: jar, fish poured, puffed, outcome, game time.
 
@@ -20,6 +22,7 @@
 #include "frame_saver.h"
 #include "jar_run.h"
 #include "level_run.h"
+#include "showcase.h"
 #include "table.h"
 
 int main(int argc, char** argv) {
@@ -39,6 +42,8 @@ int main(int argc, char** argv) {
       return 0;
     case autoplay::Mode::kTable:
       return autoplay::printTable(o.jobs, run) ? 0 : 1;
+    case autoplay::Mode::kShots:
+      return autoplay::saveShowcase(o.framesDir, o.assets) ? 0 : 1;
     case autoplay::Mode::kSweep:
       std::printf("%s\n", autoplay::sweepJar(o.jar, run).outcomes.c_str());
       return 0;
