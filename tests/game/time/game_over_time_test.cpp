@@ -1,0 +1,90 @@
+// The time-mode game-over screen: the reason, the last jar's score and the jar count, the clock
+// refilled on opening, replay, the back key, and a best score it never touches.
+
+#include <gtest/gtest.h>
+
+#include "app/GameGlobals.h"
+#include "engine/label.h"
+#include "engine/recording_audio_engine.h"
+#include "engine/settings_store.h"
+#include "engine/sprite.h"
+#include "gameplay/PlayArea_TIme.h"
+#include "screens/GameOver_Time.h"
+#include "screens/Main_Screen.h"
+#include "time_fixture.h"
+
+namespace {
+
+class GameOverTimeTest : public TimeTest {
+ protected:
+  GameOver_Time* open() {
+    h.run(GameOver_Time::createScene());
+    return h.findFirst<GameOver_Time>();
+  }
+};
+
+TEST_F(GameOverTimeTest, ReasonPicture) {
+  const std::pair<int, const char*> cases[] = {{1, "GO_Not_Enough.png"},
+                                               {2, "GO_OverFill.png"},
+                                               {0, "GO_OverFill.png"},
+                                               {3, "GO_OverFill.png"}};
+  for (const auto& [how, picture] : cases) {
+    HowFail = how;
+    EXPECT_EQ(open()->reasonSprite->getFileName(), picture) << how;
+  }
+}
+
+TEST_F(GameOverTimeTest, ShowsTheLastJarsScoreAndTheCountAndLeavesTheBestScore) {
+  struct Case {
+    int score, jars;
+  };
+  const Case cases[] = {{0, 0}, {37, 4}, {120, 1}};
+  h.settings().setInt("BestScore", 50);
+  h.settings().flush();
+  for (const Case& c : cases) {
+    CurrentScore = c.score;
+    HowMuchJarFill = c.jars;
+    ProgressTime = 0;
+    GameOver_Time* over = open();
+    EXPECT_EQ(over->scoreLabel->getString(), std::to_string(c.score));
+    EXPECT_EQ(over->jarCountLabel->getString(), std::to_string(c.jars));
+    EXPECT_EQ(over->scoreLabel->getPosition(), engine::Vec2(390, 670));
+    EXPECT_EQ(over->jarCountLabel->getPosition(), engine::Vec2(390, 460));
+    EXPECT_EQ(over->popupSprite->getFileName(), "GO_TIme_Popup.png");
+    EXPECT_EQ(ProgressTime, 200);
+    EXPECT_EQ(CurrentScore, c.score);
+    EXPECT_EQ(h.settings().getInt("BestScore"), 50);
+  }
+  EXPECT_FLOAT_EQ(h.findFirst<GameOver_Time>()->getScaleY(), 0.78f);
+}
+
+TEST_F(GameOverTimeTest, ReplayStartsANewRunAfterThePulse) {
+  CurrentScore = 30;
+  HowMuchJarFill = 5;
+  GameOver_Time* over = open();
+  // Input is locked for the first second.
+  h.tap(worldOf(over->replayButton));
+  EXPECT_EQ(HowMuchJarFill, 5);
+  h.seconds(1.0);
+  h.audio().clearLog();
+  h.tap(worldOf(over->replayButton));
+  EXPECT_EQ(h.audio().countEffects("tap button.mp3"), 1u);
+  EXPECT_EQ(HowMuchJarFill, 0);
+  EXPECT_EQ(CurrentScore, 0);
+  EXPECT_EQ(h.findFirst<GameOver_Time>(), over);
+  ASSERT_TRUE(waitFor<PlayArea_TIme>(0.3));
+  EXPECT_EQ(area()->jarFillLabel->getString(), "0");
+  EXPECT_EQ(ProgressTime, 200);
+}
+
+TEST_F(GameOverTimeTest, TheBackKeyLeavesForTheMenuWithTheClockRefilled) {
+  HowMuchJarFill = 3;
+  open();
+  h.seconds(1.0);
+  h.pressBack();
+  EXPECT_TRUE(waitFor<Main_Screen>(0.5));
+  EXPECT_EQ(ProgressTime, 200);
+  EXPECT_EQ(HowMuchJarFill, 3);
+}
+
+}  // namespace
