@@ -1,9 +1,9 @@
 // Every jar a level can draw can be won: the winning range that docs/jars.md gives for it holds
 // in the game, at one count inside the range and at one count on either side.
 
+#include <cstdio>
 #include <fstream>
 #include <map>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -24,11 +24,11 @@ const std::map<int, Range>& documentedRanges() {
   static const std::map<int, Range> ranges = [] {
     std::map<int, Range> out;
     std::ifstream in(QUILL_JARS_TABLE);
-    const std::regex row(R"(^\| (\d+) \| (\d+) to (\d+) \|)");
-    std::smatch m;
     for (std::string line; std::getline(in, line);) {
-      if (std::regex_search(line, m, row)) {
-        out[std::stoi(m[1])] = {std::stoi(m[2]), std::stoi(m[3])};
+      int jar = 0;
+      Range r;
+      if (std::sscanf(line.c_str(), "| %d | %d to %d |", &jar, &r.first, &r.last) == 3) {
+        out[jar] = r;
       }
     }
     return out;
