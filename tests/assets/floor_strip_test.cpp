@@ -5,7 +5,6 @@
 #include <gtest/gtest.h>
 
 #include "jar_world.h"
-#include "shape_file_fixture.h"
 #include "sizes.h"
 
 namespace {
@@ -29,19 +28,19 @@ std::vector<Box> strips(double widthScale) {
           {assetgen::kTableRight, assetgen::kTableRight + w, y - h, y + h}};
 }
 
-Box puffBox(cpBody* fish) {
-  const cpVect p = cpBodyGetPosition(fish);
+Box puffBox(const engine::Node* fish) {
+  const engine::Vec2 p = fish->getPosition();
   return {p.x - 25, p.x + 25, p.y - 25, p.y + 25};
 }
 
-bool onAStrip(cpBody* fish, double widthScale) {
+bool onAStrip(const engine::Node* fish, double widthScale) {
   for (const Box& s : strips(widthScale)) {
     if (puffBox(fish).intersects(s)) return true;
   }
   return false;
 }
 
-using FloorStrips = assettest::ShapeFileFixture;
+using FloorStrips = ::testing::Test;
 
 TEST_F(FloorStrips, AFishFallingOffEitherEdgeIsSeenByEveryCheckPhase) {
   const struct {
@@ -58,8 +57,8 @@ TEST_F(FloorStrips, AFishFallingOffEitherEdgeIsSeenByEveryCheckPhase) {
   for (double widthScale : {5.0, 4.0}) {  // level mode, time attack
     for (const auto& d : drops) {
       SCOPED_TRACE(std::string(d.what) + (widthScale == 5 ? " (levels)" : " (time attack)"));
-      assettest::JarWorld world(bodies_, 0);
-      cpBody* fish = world.dropFish(d.start, d.velocity, assetgen::kPufferRadius);
+      assettest::JarWorld world(0);
+      const engine::Node* fish = world.dropFish(d.start, d.velocity, assetgen::kPufferRadius);
       std::vector<bool> seen(30, false);  // by the phase of the 30-frame check timer
       for (int frame = 0; frame < 60 * 8; ++frame) {
         world.step();
@@ -74,8 +73,8 @@ TEST_F(FloorStrips, AFishFallingOffEitherEdgeIsSeenByEveryCheckPhase) {
 }
 
 TEST_F(FloorStrips, AFishRestingOnTheTableTouchesNoStrip) {
-  assettest::JarWorld world(bodies_, 0);
-  cpBody* fish = world.dropFish({384, 200}, {0, 0}, assetgen::kPufferRadius);
+  assettest::JarWorld world(0);
+  const engine::Node* fish = world.dropFish({384, 200}, {0, 0}, assetgen::kPufferRadius);
   for (int frame = 0; frame < 240; ++frame) {
     world.step();
     EXPECT_FALSE(onAStrip(fish, 5)) << "frame " << frame;

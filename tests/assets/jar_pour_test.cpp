@@ -7,19 +7,18 @@
 
 #include "jar_shape.h"
 #include "jar_world.h"
-#include "shape_file_fixture.h"
 
 namespace {
 
 using assetgen::Pt;
 
-using JarPour = assettest::ShapeFileParamFixture<int>;
+using JarPour = ::testing::TestWithParam<int>;
 
 TEST_P(JarPour, AllFishStayInsideAndTheCapsStayPut) {
   const int n = GetParam();
   const assetgen::JarShape jar = assetgen::buildJar(n);
   const assetgen::JarLayout& row = jar.layout;
-  assettest::JarWorld world(bodies_, n);
+  assettest::JarWorld world(n);
   // The finger sweeps 40 units past both ends at 500 units per second; the spawn gate lets one
   // fish through every third frame; the spawn point is clamped to the line.
   const double from = row.spawnMinX - 40;
@@ -40,13 +39,13 @@ TEST_P(JarPour, AllFishStayInsideAndTheCapsStayPut) {
   for (int settle = 0; settle < 120; ++settle) world.step();
 
   int outside = 0;
-  for (cpBody* fish : world.fish()) {
-    const cpVect p = cpBodyGetPosition(fish);
+  for (const engine::Node* fish : world.fish()) {
+    const engine::Vec2 p = fish->getPosition();
     if (!assetgen::insidePolygon({p.x, p.y}, jar.interior)) ++outside;
   }
   EXPECT_EQ(outside, 0);
   for (std::size_t i = 0; i < jar.caps.size(); ++i) {
-    const cpVect p = cpBodyGetPosition(world.cap(i));
+    const engine::Vec2 p = world.cap(i)->getPosition();
     EXPECT_NEAR(p.x, jar.caps[i].position.x, 3) << jar.caps[i].name;
     EXPECT_NEAR(p.y, jar.caps[i].position.y, 3) << jar.caps[i].name;
   }

@@ -1,7 +1,14 @@
 #include "jar_world.h"
 
-#include <chipmunk/chipmunk.h>
+#include <string>
 
+#include "engine/layer.h"
+#include "engine/physics_body.h"
+#include "engine/physics_joint_spring.h"
+#include "engine/physics_scene.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/physics_world.h"
+#include "engine/scene.h"
 #include "jar_layout.h"
 #include "materials.h"
 
@@ -10,98 +17,70 @@ namespace assettest {
 using assetgen::Pt;
 
 namespace {
+
 constexpr std::uint32_t kJarCollisionMask = 2;  // the play area sets these
 constexpr std::uint32_t kCapCollisionMask = 1;
 
-void setCollisionMask(cpBody* body, std::uint32_t mask) {
-  cpBodyEachShape(
-      body,
-      [](cpBody*, cpShape* s, void* data) {
-        cpShapeFilter f = cpShapeGetFilter(s);
-        f.mask = *static_cast<std::uint32_t*>(data);
-        cpShapeSetFilter(s, f);
-      },
-      &mask);
+engine::testing::HarnessOptions options() {
+  engine::testing::HarnessOptions o;
+  o.assets = QUILL_TEST_ASSET_DIR;
+  return o;
 }
+
 }  // namespace
 
-JarWorld::JarWorld(const std::map<std::string, BodyDef>& bodies, int jar) : space_(cpSpaceNew()) {
-  cpSpaceSetGravity(space_, cpv(0, -300));
-  cpSpaceSetIterations(space_, 10);
-  cpBody* table = cpSpaceGetStaticBody(space_);
-  cpBodySetPosition(table, cpv(384, 0));
-  addPolygons(table, bodies.at("PA_Table"));
+JarWorld::JarWorld(int jar) : harness_(options()) {
+  auto scene = engine::createPhysicsScene({0, -300});
+  layer_ = scene->addChild(engine::Layer::create());
+  harness_.run(std::move(scene));
+  engine::PhysicsShapeCache::getInstance()->removeAllShapes();
+  engine::PhysicsShapeCache::getInstance()->addShapesWithFile("PufferFish.plist");
+  addBody("PA_Table", {384, 0});
   if (jar == 0) return;
   const assetgen::JarLayout& row = assetgen::jarLayout(jar);
-  jar_ = cpSpaceAddBody(space_, cpBodyNewStatic());
-  cpBodySetPosition(jar_, cpv(row.centre.x, row.centre.y));
-  addPolygons(jar_, bodies.at("Fish_Jar_" + std::to_string(jar)));
-
+  jar_ = addBody("Fish_Jar_" + std::to_string(jar), row.centre);
+  engine::physicsBodyOf(jar_)->setCollisionBitmask(kJarCollisionMask);
   std::vector<std::pair<std::string, Pt>> caps = {{"PA_Cap_" + std::to_string(jar), row.cap}};
-  if (const auto second = assetgen::secondCap(jar)) {
+  if (const auto second = assetgen::secondCap(jar))
     caps.push_back({assetgen::capName(jar, second->ownPicture), second->position});
-  }
   for (const auto& [name, at] : caps) {
-    const BodyDef& def = bodies.at(name);
-    cpBody* body = cpSpaceAddBody(space_, cpBodyNew(0, 0));
-    cpBodySetPosition(body, cpv(at.x, at.y));
-    addPolygons(body, def);
-    caps_.push_back(body);
+    engine::Node* cap = addBody(name, at);
+    engine::physicsBodyOf(cap)->setCollisionBitmask(kCapCollisionMask);
+    caps_.push_back(cap);
   }
-  // Masks the play area sets after attaching: the jar's collision mask 2, the caps' 1.
-  setCollisionMask(jar_, kJarCollisionMask);
-  for (cpBody* cap : caps_) setCollisionMask(cap, kCapCollisionMask);
 }
 
-JarWorld::~JarWorld() { cpSpaceFree(space_); }
+JarWorld::~JarWorld() { engine::PhysicsShapeCache::getInstance()->removeAllShapes(); }
 
-cpShape* JarWorld::addPolygons(cpBody* body, const BodyDef& def) {
-  cpShape* last = nullptr;
-  for (const Fixture& f : def.fixtures) {
-    std::vector<cpShape*> shapes;
-    if (f.chain) {
-      for (std::size_t i = 0; i + 1 < f.points.size(); ++i) {
-        shapes.push_back(cpSegmentShapeNew(body, cpv(f.points[i].x, f.points[i].y),
-                                           cpv(f.points[i + 1].x, f.points[i + 1].y), f.radius));
-      }
-    } else {
-      std::vector<cpVect> verts;
-      for (const Pt& p : f.points) verts.push_back(cpv(p.x, p.y));
-      shapes.push_back(cpPolyShapeNewRaw(body, static_cast<int>(verts.size()), verts.data(), 0));
-    }
-    for (cpShape* shape : shapes) {
-      cpSpaceAddShape(space_, shape);
-      cpShapeSetFriction(shape, f.friction);
-      cpShapeSetElasticity(shape, f.restitution);
-      if (def.dynamic) cpShapeSetDensity(shape, f.density);
-      // Chipmunk filters by category & mask both ways, as the engine's rule does.
-      cpShapeSetFilter(shape, cpShapeFilterNew(CP_NO_GROUP, def.category, def.collision));
-      last = shape;
-    }
-  }
-  return last;
+engine::Node* JarWorld::addBody(const std::string& name, Pt at) {
+  auto node = engine::Node::create();
+  engine::PhysicsShapeCache::getInstance()->setBodyOnSprite(name, node.get());
+  node->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
+  return layer_->addChild(std::move(node));
 }
 
-cpBody* JarWorld::dropFish(Pt at, Pt v, double radius) {
-  cpBody* body = cpSpaceAddBody(space_, cpBodyNew(0, 0));
-  cpBodySetPosition(body, cpv(at.x, at.y));
-  cpBodySetVelocity(body, cpv(v.x, v.y));
-  cpShape* shape = cpSpaceAddShape(space_, cpCircleShapeNew(body, radius, cpvzero));
-  cpShapeSetDensity(shape, assetgen::kFishDensity);
-  cpShapeSetFriction(shape, assetgen::kFishFriction);
-  cpShapeSetElasticity(shape, assetgen::kFishRestitution);
-  fish_.push_back(body);
-  return body;
+engine::Node* JarWorld::dropFish(Pt at, Pt v, double radius) {
+  auto node = engine::Node::create();
+  node->setBody(engine::PhysicsBody::createCircle(
+      static_cast<float>(radius),
+      {static_cast<float>(assetgen::kFishDensity), static_cast<float>(assetgen::kFishRestitution),
+       static_cast<float>(assetgen::kFishFriction)}));
+  node->setPosition(static_cast<float>(at.x), static_cast<float>(at.y));
+  engine::Node* fish = layer_->addChild(std::move(node));
+  engine::physicsBodyOf(fish)->setVelocity({static_cast<float>(v.x), static_cast<float>(v.y)});
+  fish_.push_back(fish);
+  return fish;
 }
 
-cpBody* JarWorld::spawnSmallFish(Pt at) {
-  cpBody* body = dropFish(at, {0, 0}, 10);
-  const cpVect anchor = cpBodyGetPosition(jar_);
-  const double rest = cpvdist(anchor, cpv(at.x, at.y));
-  cpSpaceAddConstraint(space_, cpDampedSpringNew(jar_, body, cpvzero, cpvzero, rest, 1, 20));
-  return body;
+engine::Node* JarWorld::spawnSmallFish(Pt at) {
+  engine::Node* fish = dropFish(at, {0, 0}, 10);
+  engine::PhysicsBody* jarBody = engine::physicsBodyOf(jar_);
+  engine::PhysicsBody* fishBody = engine::physicsBodyOf(fish);
+  engine::PhysicsWorld* world = engine::physicsWorldOf(layer_);
+  world->addJoint(engine::PhysicsJointSpring::create(jarBody, fishBody, {}, {}, 1, 20));
+  return fish;
 }
 
-void JarWorld::step() { cpSpaceStep(space_, 1.0 / 60); }
+void JarWorld::step() { harness_.frames(1); }
 
 }  // namespace assettest
