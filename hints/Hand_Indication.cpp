@@ -27,6 +27,20 @@ void Hand_Indication::park(engine::Sprite* sprite) {
   sprite->setPosition(kParked);
 }
 
+void Hand_Indication::hideAtOnce(engine::Sprite* sprite) {
+  sprite->stopAllActions();
+  park(sprite);
+}
+
+void Hand_Indication::placeHand(engine::Vec2 pos, int angle, float scale) {
+  handSprite->setPosition(pos);
+  handSprite->setRotation(static_cast<float>(angle));
+  handSprite->setScale(meanScale() * scale);
+}
+
+// -1 becomes 4294967295 rounds as an unsigned count: a hint that runs until it is hidden.
+unsigned Hand_Indication::rounds(int repeats) { return static_cast<unsigned>(repeats); }
+
 bool Hand_Indication::init() {
   handSprite = addChild(engine::Sprite::create("Hand_Indication.png"), 0);
   handSprite->setScale(ScaleX() * 0, ScaleY() * 0);
@@ -60,21 +74,14 @@ bool Hand_Indication::init() {
 void Hand_Indication::TowWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay,
                                  float scale, int repeats) {
   namespace act = engine::actions;
-  handSprite->setPosition(from);
-  handSprite->setRotation(static_cast<float>(angle));
-  handSprite->setScale(meanScale() * scale);
-  // -1 becomes 4294967295 rounds as an unsigned count: a slide that runs until it is hidden.
-  handSprite->runAction(
-      act::sequence(act::delay(delay), act::setOpacity(255),
-                    act::repeat(act::sequence(act::moveTo(1.0f, to), act::moveTo(1.0f, from)),
-                                static_cast<unsigned>(repeats)),
-                    act::setOpacity(0), act::place(kParked)));
+  placeHand(from, angle, scale);
+  handSprite->runAction(act::sequence(
+      act::delay(delay), act::setOpacity(255),
+      act::repeat(act::sequence(act::moveTo(1.0f, to), act::moveTo(1.0f, from)), rounds(repeats)),
+      act::setOpacity(0), act::place(kParked)));
 }
 
-void Hand_Indication::HideHand() {
-  handSprite->stopAllActions();
-  park(handSprite);
-}
+void Hand_Indication::HideHand() { hideAtOnce(handSprite); }
 
 bool Hand_Indication::onTouchBegan(engine::Touch& touch) {
   touchPoint = convertToNodeSpace(touch.getLocation());

@@ -35,6 +35,42 @@ class Hand_Indication : public engine::Layer {
   /// Stops the hand's hint and parks it at once.
   void HideHand();
 
+  // The other ready-made hints; no screen of ours runs them yet. Points are in window units,
+  // scales are multiplied by the mean layout scale, angles are degrees clockwise, and a repeat
+  // count of -1 runs practically for ever. Every hint ends with its sprite parked.
+
+  /// After `delay` s, `repeats` times: shows the hand at `from`, slides it to `to` in `moveTime`
+  /// s, fades it out in 0.5 s. Runs alongside whatever the hand is already doing.
+  void OneWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay, float moveTime,
+                  float scale, int repeats);
+  /// Only places the (still transparent) hand at `a`; the other arguments are not used.
+  void TowMove(engine::Vec2 a, engine::Vec2 b, engine::Vec2 c, int angle, float delay, float scale,
+               int repeats);
+  /// Replaces the hand's hint: after `delay` s it fades in and out at `pos`, 0.5 s each way,
+  /// `repeats` times.
+  void Blink(engine::Vec2 pos, int angle, float delay, float scale, int repeats);
+
+  /// After `delay` s the first ring fades in at `pos` and pulses between 1.1 and 0.9 times the
+  /// mean scale, 0.4 s each way, `repeats` times.
+  void Round1Indi1(engine::Vec2 pos, float delay, int repeats);
+  /// Stops the first ring and parks it at once.
+  void HideRound1();
+  /// The same pulse on the second ring.
+  void Round1Indi2(engine::Vec2 pos, float delay, int repeats);
+  /// Stops the second ring and parks it at once.
+  void HideRound2();
+
+  /// Replaces the arrow's hint: after `delay` s it shows at `pos` and bounces 5 points high in
+  /// place, 0.5 s a bounce, `repeats` times.
+  void Arrow(engine::Vec2 pos, int angle, float delay, float scale, int repeats);
+  /// Stops the arrow and parks it at once.
+  void ArrowHide();
+
+  /// Adds one more burst at `pos` that fires after `delay` s: "Tool_Completion.plist" with
+  /// "tool_particle.mp3" as it fires (phase false), or "PhaseCompleteParticle.plist" with
+  /// "cheer.mp3" played at once (phase true). The bursts stay children of the overlay.
+  void Particle(engine::Vec2 pos, float delay, bool phase);
+
   /// The touch handlers store the position in touchPoint; began claims without swallowing.
   virtual bool onTouchBegan(engine::Touch& touch);
   virtual void onTouchMoved(engine::Touch& touch);
@@ -55,4 +91,8 @@ class Hand_Indication : public engine::Layer {
 
  private:
   void park(engine::Sprite* sprite);
+  void hideAtOnce(engine::Sprite* sprite);
+  void pulseRing(engine::Sprite* ring, engine::Vec2 pos, float delay, int repeats);
+  void placeHand(engine::Vec2 pos, int angle, float scale);
+  static unsigned rounds(int repeats);
 };
