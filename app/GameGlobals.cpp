@@ -19,3 +19,24 @@ Hand_Indication* _hndPA = nullptr;
 engine::PhysicsShapeCache* shapeCache = nullptr;
 Hand_Indication* _hndTPA = nullptr;
 engine::PhysicsShapeCache* shapeCache2 = nullptr;
+
+void resetGameGlobals() {
+  LevelCounter = 1;
+  WhichJarCNT = 0;
+  whichFishSelect = 1;
+  HowFail = 0;
+  CurrentScore = 0;
+  LevelFailedCounter = 0;
+  ProgressTime = 200;
+  HowMuchJarFill = 0;
+  isMusic = 1;
+  isVocal = 1;
+  Scale_XY = 1.0f;
+  isIphon5 = false;
+  isVideoFlag = 0;
+  isVideoRunning = false;
+  _hndPA = nullptr;
+  shapeCache = nullptr;
+  _hndTPA = nullptr;
+  shapeCache2 = nullptr;
+}

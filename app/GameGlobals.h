@@ -33,6 +33,10 @@ extern engine::PhysicsShapeCache* shapeCache2;  ///< shape cache as time attack 
 extern std::atomic<int> isVideoFlag;      ///< state of the rewarded-video request (0 or 2)
 extern std::atomic<bool> isVideoRunning;  ///< a rewarded video was watched to the end
 
+/// Puts every variable above back to the value it has when the process starts (a second game
+/// in one process — the autoplayer, tests — starts like a fresh launch).
+void resetGameGlobals();
+
 /// Names of the saved keys (the settings store survives restarts).
 namespace SavedKey {
 inline constexpr const char* kFirstTimeLaunch = "PG_FirstTimeLaunch";

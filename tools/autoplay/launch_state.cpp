@@ -8,12 +8,7 @@ namespace autoplay {
 
 void launchGame() {
   // The launch does not reset these: a fresh process starts with them.
-  LevelCounter = 1;
-  WhichJarCNT = 0;
-  whichFishSelect = 1;
-  HowFail = 0;
-  CurrentScore = 0;
-  LevelFailedCounter = 0;
+  resetGameGlobals();
   quillmoorStartHook(nullptr).finishLaunching();
 }
 

@@ -150,7 +150,7 @@ TEST(LaunchWindow, DeviceFlagsAndDesignSizeAreTheSameOnEveryWindow) {
         engine::Size{2048, 1536}, engine::Size{600, 600}}) {
     SCOPED_TRACE(std::to_string(window.width) + "x" + std::to_string(window.height));
     engine::testing::Harness h(unlaunched(window));
-    shell_test::resetGameGlobals();
+    resetGameGlobals();
     startQuillmoor()->finishLaunching();
     EXPECT_TRUE(isIphon5);
     EXPECT_FLOAT_EQ(Scale_XY, 0.75f);

@@ -19,23 +19,6 @@ Recording& installRecording(Install install) {
 
 }  // namespace
 
-void resetGameGlobals() {
-  LevelCounter = 1;
-  WhichJarCNT = 0;
-  whichFishSelect = 1;
-  HowFail = 0;
-  CurrentScore = 0;
-  LevelFailedCounter = 0;
-  ProgressTime = 200;
-  HowMuchJarFill = 0;
-  isMusic = 1;
-  isVocal = 1;
-  Scale_XY = 1.0f;
-  isIphon5 = false;
-  isVideoFlag = 0;
-  isVideoRunning = false;
-}
-
 engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size s = node->getContentSize();
   return node->convertToWorldSpace({s.width / 2, s.height / 2});

@@ -18,10 +18,6 @@ class Node;
 
 namespace shell_test {
 
-/// Every global a shell screen reads or writes, back to the value it has when the process
-/// starts (each test may run in the same process as the one before).
-void resetGameGlobals();
-
 /// The centre of `node`'s box in world space (= design coordinates): where a finger taps it.
 engine::Vec2 centreOf(const engine::Node* node);
 

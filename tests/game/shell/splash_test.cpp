@@ -46,7 +46,7 @@ TEST(SplashLandscape, LandscapeShowsTheLandscapePictureTwiceSqueezedAcross) {
   o.window = {1024, 768};
   o.designResolution = false;
   engine::testing::Harness h(o);
-  shell_test::resetGameGlobals();
+  resetGameGlobals();
   h.run(Splace_Screen::createScene());
   auto* splash = h.findFirst<Splace_Screen>();
   ASSERT_NE(splash, nullptr);

@@ -55,7 +55,7 @@ bool pourTooFewAndFail(engine::testing::Harness& h) {
 
 TEST(VideoOfferRoute, FourthAndEighthFailuresOfferTheVideoTheOthersResetTheLevel) {
   engine::testing::Harness h;
-  shell_test::resetGameGlobals();
+  resetGameGlobals();
   launchToLevel(h);
   for (int failure = 1; failure <= 8; ++failure) {
     SCOPED_TRACE(failure);
