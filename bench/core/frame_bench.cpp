@@ -22,9 +22,9 @@ void BM_FrameWith1000AnimatedSprites(benchmark::State& state) {
   for (int i = 0; i < 1000; ++i) {
     Sprite* s = h.scene()->addChild(Sprite::create("Small_Fish.png"));
     s->setPosition(static_cast<float>(i % 40) * 19.0f, static_cast<float>(i / 40) * 40.0f);
-    s->runAction(repeatForever(sequence(moveBy(0.5f, {30, 10}), scaleTo(0.3f, 1.5f),
-                                        fadeTo(0.2f, 80), moveBy(0.5f, {-30, -10}),
-                                        scaleTo(0.3f, 1.0f), fadeTo(0.2f, 255))));
+    s->runAction(
+        repeatForever(sequence(moveBy(0.5f, {30, 10}), scaleTo(0.3f, 1.5f), fadeTo(0.2f, 80),
+                               moveBy(0.5f, {-30, -10}), scaleTo(0.3f, 1.0f), fadeTo(0.2f, 255))));
   }
   for (auto _ : state) Director::instance().runFrame();
   state.counters["triangles/frame"] =
