@@ -24,7 +24,7 @@ struct CommandLine {
   std::filesystem::path assets;         ///< --assets DIR: the asset folder
   std::optional<int> windowWidth;       ///< --window WxH: width in pixels
   std::optional<int> windowHeight;      ///< --window WxH: height in pixels
-  std::string ads;                      ///< --ads SPEC: the ads stand-in's settings
+  std::string ads;                      ///< --ads K=V,...: the ads stand-in's settings
 };
 
 /// A parsed command line, or the reason it could not be parsed.

@@ -80,11 +80,11 @@ DesktopAdsConfig DesktopAdsConfig::fromSettings(const SettingsStore& store) {
   return config;
 }
 
-std::string DesktopAdsConfig::apply(std::string_view spec) {
-  while (!spec.empty()) {
-    const std::size_t comma = spec.find(',');
-    const std::string_view item = spec.substr(0, comma);
-    spec = comma == std::string_view::npos ? std::string_view{} : spec.substr(comma + 1);
+std::string DesktopAdsConfig::apply(std::string_view text) {
+  while (!text.empty()) {
+    const std::size_t comma = text.find(',');
+    const std::string_view item = text.substr(0, comma);
+    text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     const std::size_t equals = item.find('=');
     if (equals == std::string_view::npos) return "'" + std::string(item) + "' is not key=value";
     const std::string_view key = item.substr(0, equals);

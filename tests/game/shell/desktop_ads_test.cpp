@@ -236,7 +236,7 @@ TEST(DesktopAdsConfigTest, CommandLineAndSettingsGiveTheIdentifiersAndTheNetwork
   EXPECT_EQ(config.apply(""), "");
 
   struct Bad {
-    const char* spec;
+    const char* text;
     const char* error;
   };
   for (const Bad& bad :
@@ -247,7 +247,7 @@ TEST(DesktopAdsConfigTest, CommandLineAndSettingsGiveTheIdentifiersAndTheNetwork
         Bad{"colour=red", "unknown ads setting 'colour'"},
         Bad{"fill", "'fill' is not key=value"}}) {
     DesktopAdsConfig c;
-    EXPECT_EQ(c.apply(bad.spec), bad.error) << bad.spec;
+    EXPECT_EQ(c.apply(bad.text), bad.error) << bad.text;
   }
 
   engine::testing::Harness h;

@@ -56,7 +56,7 @@ struct DesktopAdsConfig {
   static DesktopAdsConfig fromSettings(const SettingsStore& store);
   /// Applies a command-line value "key=value[,key=value...]" with the keys app_id, fill,
   /// video_seconds, worker_thread (on/off) and unit.<placement>. Returns "" or what is wrong.
-  std::string apply(std::string_view spec);
+  std::string apply(std::string_view text);
 };
 
 class DesktopAds final : public AdsPlugin {
