@@ -9,6 +9,11 @@ function(quill_warnings target)
   if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_COMPILER_VERSION VERSION_LESS 13)
     target_compile_options(${target} PRIVATE -Wno-restrict)
   endif()
+  # With the sanitizers GCC 12 also reports uninitialised reads inside libstdc++'s std::regex and
+  # std::function that do not exist; the sanitizers themselves check the real thing.
+  if(CMAKE_CXX_COMPILER_ID STREQUAL "GNU" AND CMAKE_CXX_FLAGS MATCHES "-fsanitize")
+    target_compile_options(${target} PRIVATE -Wno-maybe-uninitialized)
+  endif()
   if(QUILL_WERROR)
     target_compile_options(${target} PRIVATE -Werror)
   endif()

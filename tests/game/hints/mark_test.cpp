@@ -1,6 +1,7 @@
 // The two pulsing rings and the bouncing arrow.
 
 #include <algorithm>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -16,24 +17,27 @@ using MarkTest = HintOverlayTest;
 TEST_F(MarkTest, RingsPulseAboutTheMeanScaleWhateverTheirOwnScale) {
   struct Ring {
     std::string name;
-    void (Hand_Indication::*pulse)(Vec2, float, int);
-    engine::Sprite* Hand_Indication::*sprite;
+    std::function<void(Vec2, float, int)> pulse;
+    engine::Sprite* sprite;
     float builtScaleX, builtScaleY;  // as the overlay built it
   };
+  Hand_Indication* overlay = hint;
   const std::vector<Ring> rings{
-      {"first", &Hand_Indication::Round1Indi1, &Hand_Indication::ringSprite1, ScaleX(), ScaleY()},
-      {"second", &Hand_Indication::Round1Indi2, &Hand_Indication::ringSprite2, 0.0f, 0.0f},
+      {"first", [overlay](Vec2 p, float d, int n) { overlay->Round1Indi1(p, d, n); },
+       overlay->ringSprite1, ScaleX(), ScaleY()},
+      {"second", [overlay](Vec2 p, float d, int n) { overlay->Round1Indi2(p, d, n); },
+       overlay->ringSprite2, 0.0f, 0.0f},
   };
   const double s = S();
   const auto big = static_cast<float>(s * 1.1);
   const auto small = static_cast<float>(s * 0.9);
   for (const Ring& r : rings) {
     SCOPED_TRACE(r.name);
-    engine::Sprite* ring = hint->*r.sprite;
+    engine::Sprite* ring = r.sprite;
     ASSERT_FLOAT_EQ(ring->getScaleX(), r.builtScaleX);
     ASSERT_FLOAT_EQ(ring->getScaleY(), r.builtScaleY);
     const Vec2 pos{400, 250};
-    (hint->*r.pulse)(pos, 0.3f, 2);
+    r.pulse(pos, 0.3f, 2);
     EXPECT_EQ(ring->getPosition(), pos);
     EXPECT_EQ(ring->getOpacity(), 0);
     EXPECT_FLOAT_EQ(ring->getScaleX(), r.builtScaleX);
