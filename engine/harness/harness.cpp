@@ -3,6 +3,7 @@
 #include <atomic>
 #include <cmath>
 #include <random>
+#include <stdexcept>
 #include <unistd.h>
 
 #include "engine/debug_log.h"
@@ -158,7 +159,10 @@ Node* Harness::findByTag(int tag) const {
 SettingsStore& Harness::settings() { return Director::instance().settings(); }
 
 RecordingAudioEngine& Harness::audio() {
-  return static_cast<RecordingAudioEngine&>(Director::instance().audio());
+  // The harness installs a recording engine; a test that swapped it for another asks wrongly.
+  auto* recording = dynamic_cast<RecordingAudioEngine*>(&Director::instance().audio());
+  if (!recording) throw std::logic_error("Harness::audio: the audio engine is not a recording one");
+  return *recording;
 }
 
 void Harness::setRenderer(Renderer* renderer) {
