@@ -29,8 +29,7 @@ std::unique_ptr<engine::Scene> PlayArea::createScene() {
 }
 
 bool PlayArea::init() {
-  engine::SettingsStore& saved = director().settings();
-  whichFishSelect = saved.getInt(SavedKey::kWhichFishSelected);
+  whichFishSelect = engine::Director::instance().settings().getInt(SavedKey::kWhichFishSelected);
 
   _hndPA = addChild(Hand_Indication::create(), 50);
 
@@ -46,11 +45,7 @@ bool PlayArea::init() {
   backButton = playarea::addSprite(this, "back-button.png", layout::design(40, 980));
   fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
-  if (!saved.getBool(SavedKey::kFirstIndication)) {
-    _hndPA->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, 0.5f, 0.9f, -1);
-    saved.setBool(SavedKey::kFirstIndication, true);
-    saved.flush();
-  }
+  playarea::showFirstPlayHint(_hndPA);
 
   // The head-up items (status bar, dial, tick, labels, back button) keep the places the set-up
   // gave them. Lifting them by 147 window units first, as the tall-screen placement once did,

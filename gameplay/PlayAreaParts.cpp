@@ -20,6 +20,7 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "gameplay/JarLayout.h"
+#include "hints/Hand_Indication.h"
 
 namespace playarea {
 
@@ -260,6 +261,14 @@ void revealMarkersLater(const std::array<engine::Sprite*, 3>& markers) {
 void unlockNextJar() {
   engine::SettingsStore& saved = engine::Director::instance().settings();
   saved.setInt(SavedKey::kWhichJarCome, saved.getInt(SavedKey::kWhichJarCome) + 1);
+  saved.flush();
+}
+
+void showFirstPlayHint(Hand_Indication* hand) {
+  engine::SettingsStore& saved = engine::Director::instance().settings();
+  if (saved.getBool(SavedKey::kFirstIndication)) return;
+  hand->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, 0.5f, 0.9f, -1);
+  saved.setBool(SavedKey::kFirstIndication, true);
   saved.flush();
 }
 

@@ -17,6 +17,7 @@ class PhysicsShapeCache;
 class ProgressTimer;
 class Sprite;
 }  // namespace engine
+class Hand_Indication;
 
 namespace playarea {
 
@@ -91,5 +92,8 @@ void moveSpawnPoint(engine::Sprite* spawnPoint, float x, float y, float minX, fl
 void revealMarkersLater(const std::array<engine::Sprite*, 3>& markers);
 /// Saves "WhichJarCome" one higher (a jar was filled) and flushes.
 void unlockNextJar();
+/// The first-play hint: while "FirstIndication" is false, the hand slides to and fro across the
+/// jar for ever; then the key is saved true and flushed, so the hint shows once for both modes.
+void showFirstPlayHint(Hand_Indication* hand);
 
 }  // namespace playarea

@@ -28,8 +28,7 @@ std::unique_ptr<engine::Scene> PlayArea_TIme::createScene() {
 }
 
 bool PlayArea_TIme::init() {
-  engine::SettingsStore& saved = engine::Director::instance().settings();
-  whichFishSelect = saved.getInt(SavedKey::kWhichFishSelected);
+  whichFishSelect = engine::Director::instance().settings().getInt(SavedKey::kWhichFishSelected);
 
   _hndTPA = addChild(Hand_Indication::create(), 50);
 
@@ -52,12 +51,7 @@ bool PlayArea_TIme::init() {
   backButton = playarea::addSprite(this, "back-button.png", layout::design(40, 980));
   fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
-  // "FirstIndication" is shared with level mode: the hint shows once for both modes together.
-  if (!saved.getBool(SavedKey::kFirstIndication)) {
-    _hndTPA->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, 0.5f, 0.9f, -1);
-    saved.setBool(SavedKey::kFirstIndication, true);
-    saved.flush();
-  }
+  playarea::showFirstPlayHint(_hndTPA);
 
   if (isIphon5) placeForTallScreen();
 

@@ -17,7 +17,6 @@ namespace engine {
 
 namespace {
 std::uint64_t g_orderOfArrival = 0;
-std::uint64_t g_treeGeneration = 0;
 }  // namespace
 
 Node::Node() = default;
@@ -36,8 +35,6 @@ Node::~Node() {
 
 std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
 
-std::uint64_t Node::treeGeneration() { return g_treeGeneration; }
-
 void Node::addChildNode(std::unique_ptr<Node> child, int localZOrder) {
   assert(child && "addChild needs a node");
   assert(child->parent_ == nullptr && "a node can have one parent only");
@@ -47,7 +44,6 @@ void Node::addChildNode(std::unique_ptr<Node> child, int localZOrder) {
   raw->orderOfArrival_ = ++g_orderOfArrival;
   children_.push_back(std::move(child));
   childrenDirty_ = true;
-  ++g_treeGeneration;
   if (running_) raw->onEnter();
 }
 
@@ -65,7 +61,6 @@ std::unique_ptr<Node> Node::releaseChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   childrenDirty_ = true;
-  ++g_treeGeneration;
   if (owned->running_) owned->onExit();
   owned->parent_ = nullptr;
   return owned;
@@ -186,7 +181,6 @@ void Node::setLocalZOrder(int z) {
   localZOrder_ = z;
   if (parent_) {
     parent_->childrenDirty_ = true;
-    ++g_treeGeneration;
   }
 }
 

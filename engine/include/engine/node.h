@@ -217,9 +217,6 @@ class Node {
   /// Draws the node itself. `opacity` is the cascaded opacity 0..1.
   virtual void draw(Renderer& renderer, const AffineTransform& nodeToWorld, float opacity);
 
-  /// Monotonic count of structural changes (for listener ordering caches).
-  static std::uint64_t treeGeneration();
-
  protected:
   /// Destroys the children at once (a scene does this before its world goes).
   void destroyChildrenNow();
@@ -232,9 +229,7 @@ class Node {
 
  private:
   void sortChildrenIfNeeded() const;
-  void setParent(Node* p) { parent_ = p; }
   void bodyFollowNode();
-  void markTransformDirty();
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;
