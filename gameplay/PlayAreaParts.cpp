@@ -2,6 +2,7 @@
 
 #include <cstdint>
 #include <cstdio>
+#include <limits>
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
@@ -260,7 +261,10 @@ void revealMarkersLater(const std::array<engine::Sprite*, 3>& markers) {
 
 void unlockNextJar() {
   engine::SettingsStore& saved = engine::Director::instance().settings();
-  saved.setInt(SavedKey::kWhichJarCome, saved.getInt(SavedKey::kWhichJarCome) + 1);
+  // The count has no cap (the draw clamps it to the jars there are), but it must not wrap.
+  const int unlocked = saved.getInt(SavedKey::kWhichJarCome);
+  if (unlocked < std::numeric_limits<int>::max())
+    saved.setInt(SavedKey::kWhichJarCome, unlocked + 1);
   saved.flush();
 }
 

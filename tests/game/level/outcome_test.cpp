@@ -1,6 +1,8 @@
 // How a level ends: markers, the 8-second dial and the win; the overfill and not-enough
 // failures, the failure counter and the video offer; and a level that fails only once.
 
+#include <limits>
+
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
@@ -107,6 +109,21 @@ TEST_F(OutcomeTest, AWinScoresThePuffersAndBringsTheNextLevel) {
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, a);
   EXPECT_EQ(next->fishCount, 0);
+}
+
+TEST_F(OutcomeTest, AWinAtTheLargestJarNumberKeepsItAndStillDrawsAJar) {
+  PlayArea* a = startLevel(1, std::numeric_limits<int>::max());
+  waitForInput();
+  pour(20);
+  waitForChecks();
+  holdOnMarkers(a);
+  ASSERT_EQ(reached(a), 3);
+  h.seconds(8.1);
+  EXPECT_EQ(h.settings().getInt("WhichJarCome"), std::numeric_limits<int>::max());
+  h.seconds(1);
+  ASSERT_NE(area(), a);
+  EXPECT_GE(WhichJarCNT, 1);
+  EXPECT_LE(WhichJarCNT, 50);
 }
 
 TEST_F(OutcomeTest, AFishOnAFloorStripDuringTheFillFailsWithOverfill) {
