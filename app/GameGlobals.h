@@ -13,7 +13,7 @@ class Hand_Indication;
 extern int LevelCounter;        ///< level number shown in level mode; starts at 1
 extern int WhichJarCNT;         ///< jar (1..50) of the play area being built
 extern int whichFishSelect;     ///< chosen fish skin (1..30)
-extern int HowFail;             ///< last failure: 1 not enough, 2 overfill
+extern int HowFail;             ///< last failure, one of HowFailed
 extern int CurrentScore;        ///< puffer count of the last completed jar
 extern int LevelFailedCounter;  ///< failed levels since launch; every fourth offers a video
 extern int ProgressTime;        ///< time-attack seconds left (200 at a start)
@@ -36,6 +36,14 @@ extern std::atomic<bool> isVideoRunning;  ///< a rewarded video was watched to t
 /// Puts every variable above back to the value it has when the process starts (a second game
 /// in one process — the autoplayer, tests — starts like a fresh launch).
 void resetGameGlobals();
+
+/// The values of HowFail.
+namespace HowFailed {
+inline constexpr int kNotEnough = 1;
+inline constexpr int kOverfill = 2;
+/// The time-attack clock ran out while the jar was still in play.
+inline constexpr int kTimeUp = 3;
+}  // namespace HowFailed
 
 /// Names of the saved keys (the settings store survives restarts).
 namespace SavedKey {

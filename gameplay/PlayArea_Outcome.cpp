@@ -60,12 +60,13 @@ void PlayArea::LevelCompleted() {
 }
 
 void PlayArea::FishTouchMethod() {
-  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone})) failLevel(2);
+  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone}))
+    failLevel(HowFailed::kOverfill);
 }
 
 void PlayArea::NotEnoughMethod() {
   if (fillMarkers[0]->getTag() > 2) return;
-  failLevel(1);
+  failLevel(HowFailed::kNotEnough);
 }
 
 void PlayArea::failLevel(int howFail) {

@@ -108,10 +108,12 @@ void PlayArea_TIme::buildTimeDisplay() {
 }
 
 void PlayArea_TIme::placeForTallScreen() {
-  // The time bar and its panel go down towards the window's bottom edge. The head-up items at
-  // the top keep their set-up places, as in level mode: lifted by 147 window units before the
-  // layer's fit they would all end above the window's top edge (the jar count at 1109, the back
-  // button at 1105 of 1024), and the back button could not be touched.
+  // The fish button goes up by 147 window units, and the time bar and its panel go down towards
+  // the window's bottom edge. The head-up items at the top keep their set-up places, as in level
+  // mode: lifted by 147 before the layer's fit they would all end above the window's top edge
+  // (the jar count at 1109, the back button at 1105 of 1024), and the back button could not be
+  // touched.
+  fishButton->setPosition(46 * ScaleX(), 256 * ScaleY() + 147);
   timeBarBack->setPosition(layout::design(420, 20));
   timePanel->setPosition(layout::centre().x, -90 * ScaleY());
   layout::applyTallScreenFit(this, bgSprite);

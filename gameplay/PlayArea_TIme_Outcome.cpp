@@ -34,12 +34,13 @@ void PlayArea_TIme::CollisionMethod() {
 }
 
 void PlayArea_TIme::FishTouchMethod() {
-  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone})) failJar(2);
+  if (playarea::anyFishOnStrips(fish, fishCount, {rightFloorZone, leftFloorZone}))
+    failJar(HowFailed::kOverfill);
 }
 
 void PlayArea_TIme::NotEnoughMethod() {
   if (fillMarkers[0]->getTag() > 2) return;
-  failJar(1);
+  failJar(HowFailed::kNotEnough);
 }
 
 void PlayArea_TIme::failJar(int howFail) {
@@ -60,8 +61,11 @@ void PlayArea_TIme::ReduceProgress() {
   --ProgressTime;
   // Whole per cents, truncated: 199 and 198 both show 99.
   timeBar->setPercentage(static_cast<float>(ProgressTime / 2));
-  // Out of time: the run ends in this tick, without the second's wait of a failed jar.
-  if (ProgressTime <= 0) callLevelFail();
+  if (ProgressTime > 0) return;
+  // Out of time: the run ends in this tick, without the second's wait of a failed jar. A jar
+  // that has already failed keeps its own reason.
+  if (!isScheduled(&PlayArea_TIme::callLevelFail)) HowFail = HowFailed::kTimeUp;
+  callLevelFail();
 }
 
 void PlayArea_TIme::LevelCompleted() {

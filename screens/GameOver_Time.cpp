@@ -15,6 +15,18 @@ engine::Director& director() { return engine::Director::instance(); }
 
 constexpr engine::Color4B kScoreColour{58, 175, 31, 255};
 
+// Why the run ended; every way to this screen writes HowFail first.
+const char* reasonPicture() {
+  switch (HowFail) {
+    case HowFailed::kNotEnough:
+      return "GO_Not_Enough.png";
+    case HowFailed::kTimeUp:
+      return "GO_TimeUp.png";
+    default:
+      return "GO_OverFill.png";
+  }
+}
+
 }  // namespace
 
 std::unique_ptr<engine::Scene> GameOver_Time::createScene() {
@@ -28,9 +40,7 @@ bool GameOver_Time::init() {
 
   bgSprite = addSprite(this, "GO_BG.png", layout::centre());
   popupSprite = addSprite(this, "GO_TIme_Popup.png", layout::design(388, 518));
-  // A run that ran out of time shows the reason of the last failure before it (none: overfill).
-  reasonSprite = addSprite(this, HowFail == 1 ? "GO_Not_Enough.png" : "GO_OverFill.png",
-                           layout::design(380, 912));
+  reasonSprite = addSprite(this, reasonPicture(), layout::design(380, 912));
   replayButton = addSprite(this, "GO_Replay.png", layout::design(384, 315));
   scoreLabel = playarea::addLabel(this, playarea::format("%d", CurrentScore), 80,
                                   layout::design(390, 670), kScoreColour);

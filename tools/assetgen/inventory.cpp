@@ -31,8 +31,8 @@ std::vector<AssetName> assetInventory() {
       "PAT_Progress_back.png", "PAT_Progress.png", "PAT_JarIcon.png",
       // Game over and the video offer.
       "GO_BG.png", "GO_Popup.png", "GO_TIme_Popup.png", "GO_Not_Enough.png", "GO_OverFill.png",
-      "GO_Replay.png", "WatchVide_popup.png", "Watch_videoBtn.png", "Watch_Cancle.png",
-      "Loading_BG_2.png", "LF_loading.png",
+      "GO_TimeUp.png", "GO_Replay.png", "WatchVide_popup.png", "Watch_videoBtn.png",
+      "Watch_Cancle.png", "Loading_BG_2.png", "LF_loading.png",
       // Shop.
       "Shop_BG.png", "Shop_BackButton.png", "ScrollButton.png", "ScrollButtonAds.png",
       "ScrollButtonSelected.png",

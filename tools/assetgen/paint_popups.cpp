@@ -67,7 +67,8 @@ void paintGameOver(const PaintContext& ctx) {
     const char* text;
     Rgb colour;
   } reasons[] = {{"GO_Not_Enough.png", "NOT ENOUGH", palette::kSky},
-                 {"GO_OverFill.png", "OVERFILL", palette::kCoral}};
+                 {"GO_OverFill.png", "OVERFILL", palette::kCoral},
+                 {"GO_TimeUp.png", "TIME UP", palette::kSun}};
   for (const auto& r : reasons) {
     Canvas canvas(500, 115);
     canvas.useVisualFrame(1, kTallSqueeze);

@@ -37,22 +37,26 @@ TEST_F(ClockTest, TheFirstTickComesAfterOneSecondAndTheBarShowsHalfTheSecondsTru
   }
 }
 
-TEST_F(ClockTest, TheLastSecondEndsTheRunInItsOwnTickWithoutWritingHowFail) {
-  HowFail = 1;
-  ProgressTime = 1;
-  PlayArea_TIme* a = startJar();
-  h.frames(59);
-  EXPECT_EQ(h.findFirst<GameOver_Time>(), nullptr);
-  // The tick itself, as its timer would run it: 0 left, an empty bar, the run over.
-  a->ReduceProgress();
-  EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), 0);
-  EXPECT_FALSE(a->isScheduled(&PlayArea_TIme::ReduceProgress));
-  h.frames(1);
-  ASSERT_NE(h.findFirst<GameOver_Time>(), nullptr);
-  EXPECT_EQ(HowFail, 1);
-  EXPECT_EQ(h.findFirst<GameOver_Time>()->reasonSprite->getFileName(), "GO_Not_Enough.png");
-  // The game-over screen has refilled the clock for the next run.
-  EXPECT_EQ(ProgressTime, 200);
+TEST_F(ClockTest, TheLastSecondEndsTheRunInItsOwnTickAndSaysTimeUp) {
+  // Whatever reason an earlier run left behind, a run that ran out of time says so.
+  for (int earlier : {0, 1, 2}) {
+    SCOPED_TRACE(earlier);
+    HowFail = earlier;
+    ProgressTime = 1;
+    PlayArea_TIme* a = startJar();
+    h.frames(59);
+    EXPECT_EQ(h.findFirst<GameOver_Time>(), nullptr);
+    // The tick itself, as its timer would run it: 0 left, an empty bar, the run over.
+    a->ReduceProgress();
+    EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), 0);
+    EXPECT_FALSE(a->isScheduled(&PlayArea_TIme::ReduceProgress));
+    h.frames(1);
+    ASSERT_NE(h.findFirst<GameOver_Time>(), nullptr);
+    EXPECT_EQ(HowFail, HowFailed::kTimeUp);
+    EXPECT_EQ(h.findFirst<GameOver_Time>()->reasonSprite->getFileName(), "GO_TimeUp.png");
+    // The game-over screen has refilled the clock for the next run.
+    EXPECT_EQ(ProgressTime, 200);
+  }
 }
 
 TEST_F(ClockTest, TheLastTickEndsTheRunAfterOneSecond) {

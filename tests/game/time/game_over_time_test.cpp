@@ -26,8 +26,9 @@ class GameOverTimeTest : public TimeTest {
 TEST_F(GameOverTimeTest, ReasonPicture) {
   const std::pair<int, const char*> cases[] = {{1, "GO_Not_Enough.png"},
                                                {2, "GO_OverFill.png"},
+                                               {3, "GO_TimeUp.png"},
                                                {0, "GO_OverFill.png"},
-                                               {3, "GO_OverFill.png"}};
+                                               {4, "GO_OverFill.png"}};
   for (const auto& [how, picture] : cases) {
     HowFail = how;
     EXPECT_EQ(open()->reasonSprite->getFileName(), picture) << how;

@@ -86,10 +86,11 @@ TEST_F(SetUpTest, TallScreenPlacementKeepsTheHeadUpOnScreenAndLowersTheTimeBar) 
     const engine::Node* node;
     engine::Vec2 layer;
   };
-  // The head-up items keep their set-up places (as in level mode); the bar and its panel go down.
+  // The head-up items keep their set-up places (as in level mode); the fish button goes up by
+  // 147, the bar and its panel go down.
   const Case cases[] = {{a->statusBar, {384, 959}},      {a->progressBg, {387, 933}},
                         {a->tickSprite, {387, 933}},     {a->highScoreTitle, {669, 1002}},
-                        {a->bestScoreLabel, {676, 965}}, {a->fishButton, {46, 256}},
+                        {a->bestScoreLabel, {676, 965}}, {a->fishButton, {46, 403}},
                         {a->jarIcon, {321, 985}},        {a->jarFillLabel, {390, 985}},
                         {a->backButton, {40, 980}},      {a->timeBarBack, {420, 20}},
                         {a->timePanel, {384, -90}}};
