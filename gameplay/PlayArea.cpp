@@ -42,7 +42,7 @@ bool PlayArea::init() {
   buildJar();
   buildFloorAndMarkers();
 
-  backButton = playarea::addSprite(this, "back-button.png", layout::design(40, 980));
+  backButton = playarea::addBackButton(this);
   fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
   playarea::showFirstPlayHint(_hndPA);
@@ -77,8 +77,9 @@ void PlayArea::buildHeadUp() {
   tickSprite = playarea::addSprite(this, "PA_Right.png", layout::design(387, 933));
   tickSprite->setVisible(false);
   highScoreTitle = playarea::addHighScoreTitle(this);
-  levelLabel = playarea::addLabel(this, playarea::format("Level : %d", LevelCounter), 25,
-                                  {layout::centre().x, 1002 * ScaleY()}, kTitleColour);
+  levelLabel =
+      playarea::addLabel(this, playarea::format("Level : %d", LevelCounter), 25,
+                         layout::design(playarea::kStatusLeftX, playarea::kStatusY), kTitleColour);
   bestScoreLabel = playarea::addBestScoreLabel(this);
 }
 

@@ -163,6 +163,10 @@ engine::Sprite* addDialFrame(engine::Node* layer, engine::ProgressTimer*& dial) 
   return frame;
 }
 
+engine::Sprite* addBackButton(engine::Node* layer) {
+  return addSprite(layer, "back-button.png", layout::design(40, 972));
+}
+
 engine::Label* addHighScoreTitle(engine::Node* layer) {
   return addLabel(layer, "HIGH SCORE", 25, layout::design(669, 1002), kTitleColour);
 }

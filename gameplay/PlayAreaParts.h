@@ -60,6 +60,13 @@ std::array<engine::Sprite*, 3> addFillMarkers(engine::Node* layer, int jar, bool
 
 /// "PA_Progress_BG.png" at (387, 933) with its radial dial at 0 % as a child.
 engine::Sprite* addDialFrame(engine::Node* layer, engine::ProgressTimer*& dial);
+/// "back-button.png" at (40, 972): low enough that its top edge stays inside the window once the
+/// layer is squeezed and lifted for the tall screen (at 980 it would pass it by 4 units).
+engine::Sprite* addBackButton(engine::Node* layer);
+/// Where the status bar shows the level number (level mode) or the jar count (time attack): left
+/// of the dial, clear of its ring and of the back button.
+inline constexpr float kStatusLeftX = 205;
+inline constexpr float kStatusY = 975;
 /// "HIGH SCORE" at (669, 1002).
 engine::Label* addHighScoreTitle(engine::Node* layer);
 /// The saved best score at (676, 965), two digits at least.

@@ -48,7 +48,7 @@ bool PlayArea_TIme::init() {
   buildJar();
   buildTimeDisplay();
 
-  backButton = playarea::addSprite(this, "back-button.png", layout::design(40, 980));
+  backButton = playarea::addBackButton(this);
   fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
   playarea::showFirstPlayHint(_hndTPA);
@@ -88,9 +88,14 @@ void PlayArea_TIme::buildJar() {
 
 void PlayArea_TIme::buildTimeDisplay() {
   timePanel = playarea::addSprite(this, "PAT_TimeProgress.png", {layout::centre().x, 0});
-  jarIcon = playarea::addSprite(this, "PAT_JarIcon.png", layout::design(321, 985));
+  // The jar count stands where level mode shows the level, off the dial: the icon first, the
+  // number growing to the right of it, so that more digits never reach back over the icon.
+  jarIcon = playarea::addSprite(this, "PAT_JarIcon.png",
+                                layout::design(playarea::kStatusLeftX - 45, playarea::kStatusY));
   jarFillLabel = playarea::addLabel(this, playarea::format("%d", HowMuchJarFill), 50,
-                                    layout::design(390, 985), kJarCountColour);
+                                    layout::design(playarea::kStatusLeftX, playarea::kStatusY),
+                                    kJarCountColour);
+  jarFillLabel->setAnchorPoint({0, 0.5f});
   timeBarBack = playarea::addSprite(this, "PAT_Progress_back.png", layout::design(420, 110));
 
   // A bar that shrinks towards its left edge; it takes its frame's scale.

@@ -143,45 +143,56 @@ void paintPlayItems(const PaintContext& ctx) {
     cairo_fill(cr);
     ctx.save(canvas, "PA_Status.png");
   }
-  {  // Dial frame, its fill and the win tick.
-    for (int part = 0; part < 3; ++part) {
-      Canvas canvas(118, 151);
+  {  // Dial frame and its fill: small enough to keep off the tallest caps below the status bar.
+    for (int part = 0; part < 2; ++part) {
+      Canvas canvas(96, 123);
       canvas.useVisualFrame(1, kTallSqueeze);
       cairo_t* cr = canvas.cr();
-      const double c = 59;
+      const double c = 48;
       if (part == 0) {
-        cairo_arc(cr, c, c, 55, 0, 2 * M_PI);
+        cairo_arc(cr, c, c, 45, 0, 2 * M_PI);
         setColour(cr, palette::kCream);
         cairo_fill_preserve(cr);
         setColour(cr, palette::kInk);
         cairo_set_line_width(cr, 3);
         cairo_stroke(cr);
-        cairo_arc(cr, c, c, 38, 0, 2 * M_PI);
+        cairo_arc(cr, c, c, 31, 0, 2 * M_PI);
         setColour(cr, palette::kCreamShade);
         cairo_fill(cr);
-      } else if (part == 1) {
-        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
-        cairo_arc(cr, c, c, 50, 0, 2 * M_PI);
-        cairo_new_sub_path(cr);
-        cairo_arc(cr, c, c, 40, 0, 2 * M_PI);
-        setColour(cr, palette::kLeaf);
-        cairo_fill(cr);
       } else {
-        cairo_arc(cr, c, c, 34, 0, 2 * M_PI);
+        cairo_set_fill_rule(cr, CAIRO_FILL_RULE_EVEN_ODD);
+        cairo_arc(cr, c, c, 41, 0, 2 * M_PI);
+        cairo_new_sub_path(cr);
+        cairo_arc(cr, c, c, 33, 0, 2 * M_PI);
         setColour(cr, palette::kLeaf);
         cairo_fill(cr);
-        cairo_move_to(cr, c - 17, c + 1);
-        cairo_line_to(cr, c - 4, c + 14);
-        cairo_line_to(cr, c + 19, c - 12);
-        setColour(cr, palette::kWhite);
-        cairo_set_line_width(cr, 8);
-        cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
-        cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
-        cairo_stroke(cr);
       }
-      static const char* const kNames[] = {"PA_Progress_BG.png", "PA_Progress.png", "PA_Right.png"};
-      ctx.save(canvas, kNames[part]);
+      ctx.save(canvas, part == 0 ? "PA_Progress_BG.png" : "PA_Progress.png");
     }
+  }
+  {  // The win tick: a large green disc that covers the whole dial, so a won jar cannot be missed.
+    Canvas canvas(140, 180);
+    canvas.useVisualFrame(1, kTallSqueeze);
+    cairo_t* cr = canvas.cr();
+    const double c = 70;
+    cairo_arc(cr, c, c, 64, 0, 2 * M_PI);
+    setColour(cr, palette::kLeaf);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kWhite);
+    cairo_set_line_width(cr, 6);
+    cairo_stroke_preserve(cr);
+    setColour(cr, palette::kInk);
+    cairo_set_line_width(cr, 2.5);
+    cairo_stroke(cr);
+    cairo_move_to(cr, c - 32, c + 2);
+    cairo_line_to(cr, c - 8, c + 26);
+    cairo_line_to(cr, c + 35, c - 22);
+    setColour(cr, palette::kWhite);
+    cairo_set_line_width(cr, 15);
+    cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+    cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+    cairo_stroke(cr);
+    ctx.save(canvas, "PA_Right.png");
   }
   {  // Fill markers: an empty ring before, a gold star disc once a fish reached it.
     for (int reached = 0; reached < 2; ++reached) {

@@ -188,7 +188,7 @@ TEST_F(SetUpTest, TallScreenPlacement) {
   }
   EXPECT_FLOAT_EQ(a->statusBar->getPositionY(), 959);
   EXPECT_NEAR(worldOf(a->statusBar).y, 512 + 0.78f * (959 - 512) + 113, 1e-3);
-  EXPECT_NEAR(worldOf(a->backButton).y, 512 + 0.78f * (980 - 512) + 113, 1e-3);
+  EXPECT_NEAR(worldOf(a->backButton).y, 512 + 0.78f * (972 - 512) + 113, 1e-3);
 
   // Off the tall screen, nothing moves.
   isIphon5 = false;

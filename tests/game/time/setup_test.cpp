@@ -91,8 +91,8 @@ TEST_F(SetUpTest, TallScreenPlacementKeepsTheHeadUpOnScreenAndLowersTheTimeBar) 
   const Case cases[] = {{a->statusBar, {384, 959}},      {a->progressBg, {387, 933}},
                         {a->tickSprite, {387, 933}},     {a->highScoreTitle, {669, 1002}},
                         {a->bestScoreLabel, {676, 965}}, {a->fishButton, {46, 403}},
-                        {a->jarIcon, {321, 985}},        {a->jarFillLabel, {390, 985}},
-                        {a->backButton, {40, 980}},      {a->timeBarBack, {420, 20}},
+                        {a->jarIcon, {160, 975}},        {a->jarFillLabel, {205, 975}},
+                        {a->backButton, {40, 972}},      {a->timeBarBack, {420, 20}},
                         {a->timePanel, {384, -90}}};
   for (const Case& c : cases) {
     EXPECT_EQ(c.node->getPosition(), c.layer) << c.layer.y;
