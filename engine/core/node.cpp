@@ -61,7 +61,12 @@ std::unique_ptr<Node> Node::releaseChild(Node* child) {
   std::unique_ptr<Node> owned = std::move(*it);
   children_.erase(it);
   childrenDirty_ = true;
-  if (owned->running_) owned->onExit();
+  if (owned->running_) {
+    owned->onExit();
+  } else {
+    // Taken from a scene that is off the stage: its bodies are still in that scene's world.
+    owned->bodiesLeaveWorld();
+  }
   owned->parent_ = nullptr;
   return owned;
 }
@@ -136,8 +141,15 @@ void Node::onExit() {
   for (auto& c : children_) kids.push_back(c.get());
   for (Node* c : kids)
     if (c->parent_ == this && c->running_) c->onExit();
-  if (body_) body_->ownerExited();
+  // A scene leaving the stage as a whole keeps its bodies in its world (see Scene::onExit).
+  const Scene* scene = body_ ? getScene() : nullptr;
+  if (body_ && !(scene && scene->isLeavingStage())) body_->ownerExited();
   running_ = false;
+}
+
+void Node::bodiesLeaveWorld() {
+  if (body_) body_->ownerExited();
+  for (auto& c : children_) c->bodiesLeaveWorld();
 }
 
 void Node::cleanup() {

@@ -20,4 +20,10 @@ std::unique_ptr<Scene> Scene::create() { return std::make_unique<Scene>(); }
 
 void Scene::setWorld(std::unique_ptr<SceneWorld> world) { world_ = std::move(world); }
 
+void Scene::onExit() {
+  leavingStage_ = true;
+  Node::onExit();
+  leavingStage_ = false;
+}
+
 }  // namespace engine

@@ -1,6 +1,8 @@
 // Bodies and nodes moving together: falling, resting, following the node, parent space.
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -87,6 +89,48 @@ TEST(PhysicsWorld, BodiesOfANodeOutsideARunningPhysicsSceneAreNotSimulated) {
   const float y = taken->getPositionY();
   t.frames(30);
   EXPECT_EQ(taken->getPositionY(), y);
+}
+
+// A scene pushed under stands still and, popped again, goes on to the bit as if it had never
+// left: its bodies stay in its world with their contacts. Only a node taken out of it leaves.
+TEST(PhysicsWorld, AScenePushedUnderGoesOnAsIfItHadNeverLeft) {
+  Director& director = Director::instance();
+  const auto play = [&director](bool pushedUnder) {
+    PhysicsTestScene t;
+    t.addGround(0.0f);
+    for (int i = 0; i < 4; ++i) {
+      t.add(PhysicsBody::createBox({30.0f, 30.0f}),
+            {4.0f * static_cast<float>(i), 20.0f + 32.0f * static_cast<float>(i)});
+    }
+    t.frames(40);
+    if (pushedUnder) director.pushScene(Scene::create());
+    t.frames(1);  // a push takes effect at the end of this frame
+    if (pushedUnder) {
+      t.frames(30);
+      director.popScene();
+      t.frames(1);
+    }
+    t.frames(60);
+    std::vector<Vec2> out;
+    for (const PhysicsBody* b : t.world->getBodies()) out.push_back(b->getPosition());
+    EXPECT_EQ(t.world->getBodies().size(), 5u);
+    if (pushedUnder) {
+      director.pushScene(Scene::create());
+      t.frames(1);
+      std::unique_ptr<Node> taken = t.layer->releaseChild(t.layer->getChildren().back());
+      EXPECT_EQ(physicsBodyOf(taken.get())->getWorld(), nullptr);
+      EXPECT_EQ(t.world->getBodies().size(), 4u);
+    }
+    return out;
+  };
+  const std::vector<Vec2> straight = play(false);
+  const std::vector<Vec2> interrupted = play(true);
+  ASSERT_EQ(straight.size(), interrupted.size());
+  for (std::size_t i = 0; i < straight.size(); ++i) {
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(straight[i]),
+              std::bit_cast<std::uint64_t>(interrupted[i]))
+        << "body " << i;
+  }
 }
 
 // The play area is a scaled, offset layer: the simulation stays in layer units.

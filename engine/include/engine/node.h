@@ -75,7 +75,9 @@ class Node {
 
   /// Called when the node (or an ancestor) joins a running scene. Overrides must call the base.
   virtual void onEnter();
-  /// Called when the node leaves the running scene. Overrides must call the base.
+  /// Called when the node leaves the running scene. Overrides must call the base. A node that
+  /// leaves its scene takes its body out of the scene's world; a scene that leaves the stage as a
+  /// whole keeps them there.
   virtual void onExit();
   /// Stops timers and actions of this node and its subtree (done on removal with cleanup).
   virtual void cleanup();
@@ -230,6 +232,8 @@ class Node {
  private:
   void sortChildrenIfNeeded() const;
   void bodyFollowNode();
+  /// The bodies of this node and its subtree leave their worlds.
+  void bodiesLeaveWorld();
 
   Node* parent_ = nullptr;
   std::vector<std::unique_ptr<Node>> children_;

@@ -124,8 +124,8 @@ class PhysicsBody final : public NodeBody {
 
   /// The node this body is set on (nullptr before Node::setBody).
   Node* getNode() const;
-  /// The world the body is simulated in (nullptr while its node is not running in a physics
-  /// scene).
+  /// The world the body is simulated in: its node's physics scene's, from when the node first
+  /// runs there until it leaves that scene (a scene pushed under keeps its bodies); else nullptr.
   PhysicsWorld* getWorld() const;
   /// Every joint attached to this body, added to a world or not.
   std::vector<PhysicsJoint*> getJoints() const;

@@ -21,8 +21,16 @@ class Scene : public Node {
   /// The scene's world, or nullptr for a plain scene.
   SceneWorld* getWorld() const { return world_.get(); }
 
+  /// The whole scene leaves the stage (pushed under, popped, replaced). Its bodies stay in its
+  /// world, which stands still while another scene runs, so that a scene pushed under and popped
+  /// again goes on exactly as if it had never left (contacts and joints untouched).
+  void onExit() override;
+  /// True while the scene's own onExit runs.
+  bool isLeavingStage() const { return leavingStage_; }
+
  private:
   std::unique_ptr<SceneWorld> world_;
+  bool leavingStage_ = false;
 };
 
 }  // namespace engine
