@@ -21,8 +21,11 @@ namespace {
 
 constexpr int kAlwaysOpenFish = 3;
 constexpr int kColumns = 3;
-constexpr int kExtraRows = 2;  // blank space below the last row
 constexpr float kRowGap = 10.0f;
+// The visible area's height and its bottom edge (design units): its top edge, at 890, stays
+// below the "FISH SHOP" title, and the view clips the cells it scrolls there.
+constexpr float kGridHeight = 850.0f;
+constexpr float kGridBottom = 40.0f;
 constexpr float kColumnGap = 30.0f;
 constexpr std::uint8_t kBackdropOpacity = 180;
 
@@ -84,11 +87,9 @@ void ShopScreen::buildGrid() {
   scroll->setScale((ScaleX() + ScaleY()) / 2);
   scroll->setBounceEnabled(true);
   scroll->setTouchEnabled(true);
-  scroll->setPosition(layout::design(80, 40));
   scroll->setScrollBarEnabled(true);
   scroll->setScrollBarOpacity(0);
   fishScroll = addChild(std::move(scroll));
-  fishScroll->setContentSize({768, 850});
 
   const auto handler = [this](engine::ui::Button* sender, engine::ui::TouchEventType type) {
     onButtonClick(sender, type);
@@ -111,12 +112,17 @@ void ShopScreen::buildGrid() {
 }
 
 void ShopScreen::layOutGrid() {
-  rowCount += kExtraRows;
   const engine::Size cell = frameButtons[1]->getContentSize();
   const float w = cell.width;
   const float h = cell.height;
+  // As wide as its three columns and centred in the window.
+  const float gridWidth = kColumns * w + (kColumns - 1) * kColumnGap * ScaleX();
+  fishScroll->setContentSize({gridWidth, kGridHeight});
+  fishScroll->setPosition(layout::centre().x - gridWidth / 2 * fishScroll->getScaleX(),
+                          kGridBottom * ScaleY());
+  // Exactly as high as the rows: the last row ends the scroll, with no blank rows below it.
   const auto rows = static_cast<float>(rowCount);
-  fishScroll->setInnerContainerSize({820, h * rows + kRowGap * rows});
+  fishScroll->setInnerContainerSize({gridWidth, h * rows + kRowGap * rows});
 
   // Whole units, cut towards zero, as the grid has always been laid out.
   int x = static_cast<int>(w * 0.5f);

@@ -493,7 +493,7 @@ void paintShopLooks(const PaintContext& ctx) {
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    if (look == 1) videoBadge(cr, w / 2, h - 12, 17);
+    // A locked frame is only greyer: the locked fish picture inside carries the video badge.
     ctx.save(canvas, look == 0 ? "ScrollButton.png" : "ScrollButtonAds.png");
   }
   {

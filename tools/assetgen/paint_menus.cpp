@@ -224,8 +224,9 @@ void paintShop(const PaintContext& ctx) {
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
     drawText(cr, ctx.font, "FISH SHOP", 384, 72, titleText(52));
-    // The scrolling grid sits on a soft panel.
-    roundedRect(cr, 70, 130, 640, 864, 34);
+    // The scrolling grid (660 wide, centred, from 40 to 890 above the bottom) sits on a soft
+    // panel.
+    roundedRect(cr, 44, 130, 680, 864, 34);
     setColour(cr, palette::kWhite, 0.25);
     cairo_fill(cr);
     ctx.save(canvas, "Shop_BG.png");

@@ -76,14 +76,15 @@ TEST_F(ShopTest, CellsShowTheOpenOrTheLockedLookAndCarryTheirFishNumber) {
   }
 }
 
-TEST_F(ShopTest, TheGridHasThreeColumnsOfTenRowsInContent820By12FramesHigh) {
+TEST_F(ShopTest, TheGridHasThreeColumnsOfTenRowsInContentAsHighAsTheRows) {
   openShop();
   engine::ui::ScrollView* scroll = shop->fishScroll;
-  EXPECT_EQ(shop->rowCount, 12);
+  EXPECT_EQ(shop->rowCount, 10);
   EXPECT_EQ(shop->frameButtons[1]->getContentSize(), engine::Size(200, 240));
-  EXPECT_EQ(scroll->getContentSize(), engine::Size(768, 850));
-  EXPECT_EQ(scroll->getInnerContainerSize(), engine::Size(820, 12 * 240 + 120));
-  EXPECT_EQ(scroll->getPosition(), Vec2(80, 40));
+  // Three frames and two gaps of 30 wide, centred in the window.
+  EXPECT_EQ(scroll->getContentSize(), engine::Size(660, 850));
+  EXPECT_EQ(scroll->getInnerContainerSize(), engine::Size(660, 10 * 240 + 100));
+  EXPECT_EQ(scroll->getPosition(), Vec2(54, 40));
   EXPECT_FLOAT_EQ(scroll->getScaleX(), 1.0f);
   EXPECT_FLOAT_EQ(scroll->getScaleY(), 1.0f);
   EXPECT_EQ(scroll->getDirection(), engine::ui::ScrollDirection::kVertical);
@@ -93,7 +94,7 @@ TEST_F(ShopTest, TheGridHasThreeColumnsOfTenRowsInContent820By12FramesHigh) {
   EXPECT_FLOAT_EQ(scroll->getScrollOffset(), 0.0f);  // the top row in view
 
   // Row 1 starts at half a frame in; every later row two units further left.
-  const float top = 12 * 240 + 20;
+  const float top = 10 * 240;
   const std::vector<std::pair<int, Vec2>> cells = {
       {1, {100, top}},       {2, {330, top}},       {3, {560, top}},        {4, {98, top - 250}},
       {5, {328, top - 250}}, {6, {558, top - 250}}, {28, {98, top - 2250}}, {30, {558, top - 2250}},
