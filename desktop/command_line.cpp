@@ -76,7 +76,7 @@ std::string takeSeed(CommandLine& o, std::string_view v) {
 std::string takeWindow(CommandLine& o, std::string_view v) {
   const std::size_t x = v.find_first_of("xX");
   const std::string bad =
-      message({"--window wants WIDTHxHEIGHT in pixels like 576x768, not ", quoted(v)});
+      message({"--window wants WIDTHxHEIGHT in pixels like 540x924, not ", quoted(v)});
   if (x == std::string_view::npos) return bad;
   auto w = parseInteger<int>(v.substr(0, x));
   auto h = parseInteger<int>(v.substr(x + 1));
@@ -189,7 +189,8 @@ Options:
   --seed N              seed of the game's random engine (same seed, same game)
   --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/quillmoor)
   --assets DIR          folder the pictures, sounds and font are read from
-  --window WxH          window size in pixels (default 576x768; headless frame size 768x1024)
+  --window WxH          window (or headless frame) size in pixels, default 540x924; a window of
+                        another shape shows the game letterboxed
   --ads K=V,...         the stand-in rewarded video: fill=fills|no-fill|never-answers,
                         video_seconds=N, worker_thread=on|off, app_id=..., unit.rewarded=...
   --help                this text
@@ -198,7 +199,7 @@ Examples:
   )",
                   program, R"( --headless --seconds 10 --screenshot shots --shot-times 1,5,10
   )",
-                  program, R"( --window 768x1024 --data-dir /tmp/quill
+                  program, R"( --window 360x960 --data-dir /tmp/quill
 Exit codes: 0 done, 1 could not start (no display, no window), 2 bad command line.
 )"});
 }

@@ -8,14 +8,13 @@
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/view.h"
+#include "engine/window_shape.h"
 #include "play.h"
 
 namespace desktop {
 
 namespace {
 constexpr double kDefaultHeadlessSeconds = 5.0;
-constexpr int kDesignWidth = 768;
-constexpr int kDesignHeight = 1024;
 }  // namespace
 
 std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds) {
@@ -31,8 +30,10 @@ std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds) {
 int playHeadless(const CommandLine& options, const StartHook& start) {
   using engine::Director;
   Director& director = Director::instance();
-  const int width = options.windowWidth.value_or(kDesignWidth);
-  const int height = options.windowHeight.value_or(kDesignHeight);
+  const int width =
+      options.windowWidth.value_or(static_cast<int>(engine::kDefaultWindowSize.width));
+  const int height =
+      options.windowHeight.value_or(static_cast<int>(engine::kDefaultWindowSize.height));
   director.view().setFrameSize({static_cast<float>(width), static_cast<float>(height)});
 
   double seconds = options.seconds.value_or(kDefaultHeadlessSeconds);

@@ -1,5 +1,7 @@
 #include "sdl_input.h"
 
+#include <algorithm>
+
 #include "engine/director.h"
 #include "engine/key_code.h"
 
@@ -12,8 +14,18 @@ constexpr int kTouchId = 0;
 
 Vec2 mousePoint(int x, int y) { return {static_cast<float>(x), static_cast<float>(y)}; }
 
-Vec2 fingerPoint(const SDL_TouchFingerEvent& e, Size frame) {
-  return {e.x * frame.width, e.y * frame.height};
+Vec2 fingerPoint(const SDL_TouchFingerEvent& e, Size window) {
+  return {e.x * window.width, e.y * window.height};
+}
+
+bool inside(Vec2 p, const Rect& area) {
+  return p.x >= area.minX() && p.x < area.maxX() && p.y >= area.minY() && p.y < area.maxY();
+}
+
+// A window point relative to the game's area, held on the area's edges.
+Vec2 inArea(Vec2 p, const Rect& area) {
+  return {std::clamp(p.x, area.minX(), area.maxX()) - area.minX(),
+          std::clamp(p.y, area.minY(), area.maxY()) - area.minY()};
 }
 
 }  // namespace
@@ -38,21 +50,23 @@ bool isBackKey(SDL_Keycode key) {
   return key == SDLK_ESCAPE || key == SDLK_BACKSPACE || key == SDLK_AC_BACK;
 }
 
-bool InputMapper::feed(const SDL_Event& event, Director& director, Size frameSize) {
+bool InputMapper::feed(const SDL_Event& event, Director& director, Size windowSize,
+                       const Rect& gameArea) {
   switch (event.type) {
     case SDL_MOUSEBUTTONDOWN:
       // SDL repeats finger touches as mouse events; the finger events already carry them.
       if (event.button.which == SDL_TOUCH_MOUSEID || event.button.button != SDL_BUTTON_LEFT ||
-          source_ != Source::kNone) {
+          source_ != Source::kNone ||
+          !inside(mousePoint(event.button.x, event.button.y), gameArea)) {
         return false;
       }
       source_ = Source::kMouse;
-      last_ = mousePoint(event.button.x, event.button.y);
+      last_ = inArea(mousePoint(event.button.x, event.button.y), gameArea);
       director.queueTouchBegan(kTouchId, last_);
       return true;
     case SDL_MOUSEMOTION:
       if (event.motion.which == SDL_TOUCH_MOUSEID || source_ != Source::kMouse) return false;
-      last_ = mousePoint(event.motion.x, event.motion.y);
+      last_ = inArea(mousePoint(event.motion.x, event.motion.y), gameArea);
       director.queueTouchMoved(kTouchId, last_);
       return true;
     case SDL_MOUSEBUTTONUP:
@@ -61,25 +75,27 @@ bool InputMapper::feed(const SDL_Event& event, Director& director, Size frameSiz
         return false;
       }
       source_ = Source::kNone;
-      last_ = mousePoint(event.button.x, event.button.y);
+      last_ = inArea(mousePoint(event.button.x, event.button.y), gameArea);
       director.queueTouchEnded(kTouchId, last_);
       return true;
     case SDL_FINGERDOWN:
-      if (source_ != Source::kNone) return false;  // a second finger is not the game's
+      // A second finger is not the game's.
+      if (source_ != Source::kNone || !inside(fingerPoint(event.tfinger, windowSize), gameArea))
+        return false;
       source_ = Source::kFinger;
       finger_ = event.tfinger.fingerId;
-      last_ = fingerPoint(event.tfinger, frameSize);
+      last_ = inArea(fingerPoint(event.tfinger, windowSize), gameArea);
       director.queueTouchBegan(kTouchId, last_);
       return true;
     case SDL_FINGERMOTION:
       if (source_ != Source::kFinger || event.tfinger.fingerId != finger_) return false;
-      last_ = fingerPoint(event.tfinger, frameSize);
+      last_ = inArea(fingerPoint(event.tfinger, windowSize), gameArea);
       director.queueTouchMoved(kTouchId, last_);
       return true;
     case SDL_FINGERUP:
       if (source_ != Source::kFinger || event.tfinger.fingerId != finger_) return false;
       source_ = Source::kNone;
-      last_ = fingerPoint(event.tfinger, frameSize);
+      last_ = inArea(fingerPoint(event.tfinger, windowSize), gameArea);
       director.queueTouchEnded(kTouchId, last_);
       return true;
     case SDL_KEYDOWN:

@@ -25,9 +25,12 @@ bool isBackKey(SDL_Keycode key);
 /// Turns mouse, finger and key events into the director's queued touches and keys.
 class InputMapper {
  public:
-  /// Queues what `event` means for the game; true when it was game input. `frameSize` is the
-  /// window size in the units of the mouse coordinates.
-  bool feed(const SDL_Event& event, Director& director, Size frameSize);
+  /// Queues what `event` means for the game; true when it was game input. `windowSize` is the
+  /// window size in the units of the mouse coordinates and `gameArea` the part of it the game is
+  /// shown in (origin top-left): touches reach the game relative to that area. A touch that
+  /// begins on the bars around it is not the game's; one that strays onto them stays on the
+  /// area's edge.
+  bool feed(const SDL_Event& event, Director& director, Size windowSize, const Rect& gameArea);
   /// Cancels a touch in progress (the window lost the player's attention mid-drag).
   void cancelTouch(Director& director);
   /// True while the button or the finger is down.

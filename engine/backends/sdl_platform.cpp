@@ -16,6 +16,7 @@
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/view.h"
+#include "engine/window_shape.h"
 #include "sdl_input.h"
 #include "sdl_renderer_impl.h"
 
@@ -71,7 +72,10 @@ struct SdlPlatform::Impl {
     SDL_GetWindowSize(window, &w, &h);
     return {static_cast<float>(w), static_cast<float>(h)};
   }
-  void syncFrameSize() { Director::instance().view().setFrameSize(windowSize()); }
+  /// The part of the window the game is shown in, in window units (origin top-left).
+  Rect gameArea() const { return letterbox(windowSize()); }
+  /// The game sees only its area of the window as its frame.
+  void syncFrameSize() { Director::instance().view().setFrameSize(gameArea().size); }
   void syncTitle() {
     const std::string& name = Director::instance().view().getViewName();
     if (name != title) {
@@ -156,7 +160,7 @@ struct SdlPlatform::Impl {
       case DeveloperKey::kNone:
         break;
     }
-    input.feed(e, director, windowSize());
+    input.feed(e, director, windowSize(), gameArea());
   }
   void timedFrame() {
     const Uint64 start = SDL_GetPerformanceCounter();
@@ -241,6 +245,7 @@ std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowOptions& options, std
   SDL_Renderer* sdl = impl->sdlRenderer;
   impl->renderer = std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(
       std::move(bands), /*presents=*/true, [sdl] { return readRendererPixels(sdl); }));
+  impl->renderer->impl().keptAspect = kWindowAspect;
   impl->overlay =
       std::make_unique<DebugOverlay>(*impl->renderer, Director::instance().assetPath(kOverlayFont));
   impl->syncFrameSize();

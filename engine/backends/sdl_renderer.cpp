@@ -6,6 +6,7 @@
 #include <thread>
 
 #include "engine/backends/screenshot.h"
+#include "engine/window_shape.h"
 #include "sdl_renderer_impl.h"
 
 namespace engine::sdl {
@@ -111,7 +112,7 @@ void SdlRenderer::Impl::drawBand(Band& band) const {
     SDL_RenderSetClipRect(band.sdl, &rows);
     SDL_RenderFillRect(band.sdl, &rows);
   } else {
-    SDL_RenderClear(band.sdl);
+    clearLetterboxed(band.sdl);
   }
   bool clippedAway = false;  // the current clip leaves nothing of this band
   for (const Command& c : commands) {
@@ -173,6 +174,22 @@ void SdlRenderer::Impl::drawBand(Band& band) const {
                        nullptr, 0);
   }
   SDL_RenderFlush(band.sdl);
+}
+
+void SdlRenderer::Impl::clearLetterboxed(SDL_Renderer* sdl) const {
+  // SDL_RenderClear ignores the viewport, so the bars are the clear and the area is filled.
+  SDL_RenderSetViewport(sdl, nullptr);
+  const bool bars = designArea.w < outputWidth || designArea.h < outputHeight;
+  if (bars) {
+    SDL_SetRenderDrawColor(sdl, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b, 255);
+  }
+  SDL_RenderClear(sdl);
+  // The viewport also keeps drawing that leaves the design area off the bars.
+  SDL_RenderSetViewport(sdl, &designArea);
+  if (bars) {
+    SDL_SetRenderDrawColor(sdl, 0, 0, 0, 255);
+    SDL_RenderFillRect(sdl, nullptr);
+  }
 }
 
 void SdlRenderer::Impl::drawRecordedFrame() {
@@ -238,9 +255,16 @@ void SdlRenderer::beginFrame(Size designSize) {
     SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, nullptr);
   }
   s.outputHeight = s.bands.back().top + s.bands.back().height;
-  // Exact fit: each axis gets its own factor, so the design area covers the output entirely.
-  const auto w = static_cast<float>(s.outputWidth);
-  const auto h = static_cast<float>(s.outputHeight);
+  s.designArea = SDL_Rect{0, 0, s.outputWidth, s.outputHeight};
+  if (s.keptAspect > 0) {
+    const Rect area = letterbox(
+        {static_cast<float>(s.outputWidth), static_cast<float>(s.outputHeight)}, s.keptAspect);
+    s.designArea = SDL_Rect{static_cast<int>(area.origin.x), static_cast<int>(area.origin.y),
+                            static_cast<int>(area.size.width), static_cast<int>(area.size.height)};
+  }
+  // Exact fit within the area: each axis gets its own factor.
+  const auto w = static_cast<float>(s.designArea.w);
+  const auto h = static_cast<float>(s.designArea.h);
   const float designW = designSize.width > 0 ? designSize.width : w;
   const float designH = designSize.height > 0 ? designSize.height : h;
   s.pixelsPerUnitX = w / designW;
@@ -345,6 +369,8 @@ void SdlRenderer::popClip() {
 void SdlRenderer::endFrame() {
   Impl& s = *impl_;
   s.drawRecordedFrame();
+  // A capture reads the viewport only; the player's screenshot shows the bars too.
+  SDL_RenderSetViewport(s.bands.front().sdl, nullptr);
   if (s.captureSink) {
     auto sink = std::move(s.captureSink);
     s.captureSink = nullptr;

@@ -64,6 +64,8 @@ struct SdlRenderer::Impl {
   void releaseIdleTextures();
   void releaseAllTextures();
   void drawBand(Band& band) const;
+  /// Clears a window: bars around the design area, black inside it, drawing limited to it.
+  void clearLetterboxed(SDL_Renderer* sdl) const;
   void drawRecordedFrame();
   void recordClip();
 
@@ -81,6 +83,11 @@ struct SdlRenderer::Impl {
 
   int outputWidth = 0;
   int outputHeight = 0;
+  /// A window keeps the design area at this width : height, centred, with bars of
+  /// kLetterboxColor around it; 0: the design area fills the output (offscreen surfaces).
+  float keptAspect = 0.0f;
+  /// Where the design area is drawn this frame, in output pixels.
+  SDL_Rect designArea{};
   float pixelsPerUnitX = 1.0f;
   float pixelsPerUnitY = 1.0f;
   float designHeight = 0.0f;

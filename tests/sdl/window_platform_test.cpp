@@ -1,6 +1,7 @@
 // The window loop on SDL's offscreen video driver: synthetic SDL events in, the engine's touches,
 // back key, lifecycle calls and screenshots out.
 
+#include <algorithm>
 #include <memory>
 #include <string>
 #include <vector>
@@ -21,6 +22,7 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "engine/view.h"
+#include "engine/window_shape.h"
 #include "offscreen_fixture.h"
 
 namespace sdl_test {
@@ -88,7 +90,7 @@ class TestApp : public engine::Application {
 
 class WindowPlatformTest : public ::testing::Test {
  protected:
-  static constexpr int kWidth = 300;  // neither 3:4 nor the design size: stretched unevenly
+  static constexpr int kWidth = 300;  // not the game's shape: shown between bars
   static constexpr int kHeight = 500;
 
   WindowPlatformTest() {
@@ -172,28 +174,86 @@ class WindowPlatformTest : public ::testing::Test {
 TEST_F(WindowPlatformTest, LaunchTitlesTheWindowWithTheViewName) {
   ASSERT_TRUE(platform_);
   EXPECT_EQ(platform_->windowTitle(), "Quillmoor");
-  EXPECT_EQ(Director::instance().view().getFrameSize(), engine::Size(kWidth, kHeight));
 }
 
-TEST_F(WindowPlatformTest, MouseDragReachesTheLayerInItsOwnCoordinates) {
-  ASSERT_TRUE(platform_);
-  // 300 x 500 pixels show 768 x 1024 units: 2.56 units per pixel across, 2.048 down, y flipped,
-  // then the layer's offset of (100, 50) comes off.
-  deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_RIGHT),  // not the touch
-           mouseButton(SDL_MOUSEBUTTONDOWN, 10, 10, SDL_BUTTON_LEFT, SDL_TOUCH_MOUSEID),  // echo
-           mouseMotion(20, 20),  // no button down: no touch
-           mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250), mouseMotion(75, 125),
-           mouseButton(SDL_MOUSEBUTTONUP, 225, 375)});
-  EXPECT_EQ(log(), (std::vector<std::string>{"began 284,462", "moved 92,718", "ended 476,206"}));
+// A window of any shape shows the game at its own shape, centred between bars; the game's frame
+// is that area, and the mouse and fingers reach the game through it.
+struct LetterboxCase {
+  int width;
+  int height;
+  SDL_Rect area;  // where the game is shown, in window pixels
+};
 
-  log().clear();
-  platform_->setWindowSize(600, 400);
-  deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 300, 200), mouseButton(SDL_MOUSEBUTTONUP, 150, 100)});
-  EXPECT_EQ(log(), (std::vector<std::string>{"began 284,462", "ended 92,718"}));
+const LetterboxCase kLetterboxCases[] = {
+    {1200, 520, {448, 0, 304, 520}},  // wide: bars left and right
+    {360, 960, {0, 172, 360, 615}},   // tall: bars above and below
+    {540, 924, {0, 0, 540, 924}},     // the default window is the game's shape
+};
+
+// The layer's coordinates (the layer sits at kLayerOffset) that window pixel (x, y) stands for.
+std::string layerPoint(const char* what, const SDL_Rect& area, double x, double y) {
+  const double designX = (x - area.x) * 768.0 / area.w;
+  const double designY = 1024.0 - (y - area.y) * 1024.0 / area.h;
+  return std::string(what) + " " + std::to_string(std::lround(designX - kLayerOffset.x)) + "," +
+         std::to_string(std::lround(designY - kLayerOffset.y));
+}
+
+TEST_F(WindowPlatformTest, AnyWindowShowsTheGameAtItsShapeAndMapsTouchesThroughTheBars) {
+  ASSERT_TRUE(platform_);
+  for (const LetterboxCase& c : kLetterboxCases) {
+    SCOPED_TRACE(std::to_string(c.width) + "x" + std::to_string(c.height));
+    platform_->setWindowSize(c.width, c.height);
+    log().clear();
+    const SDL_Rect& a = c.area;
+    EXPECT_EQ(Director::instance().view().getFrameSize(),
+              engine::Size(static_cast<float>(a.w), static_cast<float>(a.h)));
+
+    const int midX = a.x + a.w / 2;
+    const int midY = a.y + a.h / 2;
+    const bool bars = a.w < c.width || a.h < c.height;
+    // A press on a bar is not the game's; a drag that strays onto one stays on the edge.
+    if (bars)
+      deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 2, 2), mouseButton(SDL_MOUSEBUTTONUP, 2, 2)});
+    deliver({mouseButton(SDL_MOUSEBUTTONDOWN, midX, midY), mouseMotion(a.x + 10, a.y + 20),
+             mouseButton(SDL_MOUSEBUTTONUP, c.width - 1, c.height - 1)});
+    const double endX = std::min(c.width - 1, a.x + a.w);
+    const double endY = std::min(c.height - 1, a.y + a.h);
+    EXPECT_EQ(log(), (std::vector<std::string>{layerPoint("began", a, midX, midY),
+                                               layerPoint("moved", a, a.x + 10, a.y + 20),
+                                               layerPoint("ended", a, endX, endY)}));
+
+    // Fingers give fractions of the whole window.
+    log().clear();
+    const double fx = (a.x + 0.25 * a.w) / c.width;
+    const double fy = (a.y + 0.75 * a.h) / c.height;
+    deliver({finger(SDL_FINGERDOWN, static_cast<float>(fx), static_cast<float>(fy), 7),
+             finger(SDL_FINGERUP, static_cast<float>(fx), static_cast<float>(fy), 7)});
+    EXPECT_EQ(log(),
+              (std::vector<std::string>{layerPoint("began", a, fx * c.width, fy * c.height),
+                                        layerPoint("ended", a, fx * c.width, fy * c.height)}));
+
+    // The game's green fills its area; the bars show the letterbox colour.
+    engine::Picture frame;
+    platform_->renderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
+    Director::instance().drawFrame();
+    ASSERT_EQ(frame.width, c.width);
+    ASSERT_EQ(frame.height, c.height);
+    auto at = [&frame](int x, int y) {
+      const std::uint8_t* px = &frame.rgba[(static_cast<std::size_t>(y) * frame.width + x) * 4];
+      return engine::Color4B{px[0], px[1], px[2], 255};
+    };
+    EXPECT_TRUE(near(at(a.x + 1, a.y + 1), kGreen)) << at(a.x + 1, a.y + 1);
+    EXPECT_TRUE(near(at(a.x + a.w - 2, a.y + a.h - 2), kGreen));
+    if (bars) {
+      EXPECT_TRUE(near(at(0, 0), engine::kLetterboxColor)) << at(0, 0);
+      EXPECT_TRUE(near(at(c.width - 1, c.height - 1), engine::kLetterboxColor));
+    }
+  }
 }
 
 TEST_F(WindowPlatformTest, FirstFingerIsTheTouchAndASecondOneIsIgnored) {
   ASSERT_TRUE(platform_);
+  platform_->setWindowSize(540, 924);
   deliver({finger(SDL_FINGERDOWN, 0.5f, 0.5f, 7), finger(SDL_FINGERDOWN, 0.1f, 0.1f, 8),
            finger(SDL_FINGERMOTION, 0.9f, 0.9f, 8), finger(SDL_FINGERMOTION, 0.25f, 0.25f, 7),
            finger(SDL_FINGERUP, 0.1f, 0.1f, 8), finger(SDL_FINGERUP, 0.75f, 0.75f, 7)});

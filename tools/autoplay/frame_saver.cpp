@@ -8,6 +8,7 @@
 #include "engine/backends/screenshot.h"
 #include "engine/director.h"
 #include "engine/testing/harness.h"
+#include "engine/window_shape.h"
 
 namespace autoplay {
 
@@ -16,7 +17,9 @@ FrameSaver::FrameSaver(std::filesystem::path folder, double everySeconds)
   if (folder_.empty()) return;
   std::error_code ignored;
   std::filesystem::create_directories(folder_, ignored);
-  target_ = std::make_unique<engine::sdl::OffscreenTarget>(768, 1024);
+  target_ = std::make_unique<engine::sdl::OffscreenTarget>(
+      static_cast<int>(engine::kDefaultWindowSize.width),
+      static_cast<int>(engine::kDefaultWindowSize.height));
 }
 
 FrameSaver::~FrameSaver() = default;

@@ -10,6 +10,7 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "engine/testing/harness.h"
+#include "engine/window_shape.h"
 #include "gameplay/PlayArea.h"
 #include "launch_state.h"
 #include "screens/GameOver.h"
@@ -26,7 +27,10 @@ constexpr int kShortPour = 20;
 class Camera {
  public:
   Camera(engine::testing::Harness& harness, std::filesystem::path folder)
-      : harness_(harness), folder_(std::move(folder)), target_(768, 1024) {}
+      : harness_(harness),
+        folder_(std::move(folder)),
+        target_(static_cast<int>(engine::kDefaultWindowSize.width),
+                static_cast<int>(engine::kDefaultWindowSize.height)) {}
 
   bool shoot(const char* name) {
     harness_.setRenderer(&target_.renderer());

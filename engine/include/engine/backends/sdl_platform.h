@@ -1,7 +1,8 @@
 #pragma once
 // The desktop window and its loop: SDL events become the engine's touches, back key and
 // background/foreground moves; fixed game frames are paced to the wall clock and shown in a
-// resizable window that the design area fills (exact fit).
+// resizable window. The game keeps its shape (kWindowAspect): a window of another shape shows it
+// centred between bars, and touches are mapped through those bars.
 //
 // Keys of the player's own: F11 fullscreen, F12 screenshot, F3 frame-time overlay, F4 outlines
 // of physics bodies and joints.
@@ -13,6 +14,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/window_shape.h"
 
 namespace engine {
 class Application;
@@ -24,8 +26,8 @@ class SdlRenderer;
 
 /// How the window starts.
 struct WindowOptions {
-  int width = 576;   ///< pixels; 576 x 768 keeps the 3:4 design and fits a 1080p screen
-  int height = 768;  ///< pixels
+  int width = static_cast<int>(kDefaultWindowSize.width);    ///< pixels
+  int height = static_cast<int>(kDefaultWindowSize.height);  ///< pixels
   /// SDL's software renderer even where a GPU one exists (tests, odd drivers).
   bool softwareRenderer = false;
   /// Where F12 and scripted shots write their PNG files (made when missing).
@@ -66,7 +68,7 @@ class SdlPlatform {
   SdlRenderer& renderer();
   /// The window's title (the view's name once the game has launched).
   std::string windowTitle() const;
-  /// Size of the window in pixels (also the view's frame size).
+  /// Size of the window in pixels (the view's frame is the game's area of it).
   Size windowSize() const;
   /// Resizes the window (as a player dragging its border would).
   void setWindowSize(int width, int height);

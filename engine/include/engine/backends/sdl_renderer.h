@@ -1,7 +1,7 @@
 #pragma once
 // The renderer of the desktop player and of offscreen frames: the engine's triangles drawn with
-// SDL's 2-D renderer. The design area is stretched onto the whole output (exact fit), so a
-// window of any shape shows all of it.
+// SDL's 2-D renderer. The design area is stretched onto the whole output (exact fit); a window
+// keeps it at the game's shape instead, centred between bars of kLetterboxColor.
 
 #include <cstdint>
 #include <filesystem>
@@ -27,7 +27,8 @@ class SdlRenderer final : public Renderer {
   SdlRenderer(const SdlRenderer&) = delete;
   SdlRenderer& operator=(const SdlRenderer&) = delete;
 
-  /// Clears the output to black and maps `designSize` onto all of it.
+  /// Clears the output to black and maps `designSize` onto all of it (a window: onto the largest
+  /// centred area of the game's shape, with bars around it).
   void beginFrame(Size designSize) override;
   /// Draws a triangle list; pictures become textures on first use and stay cached by id.
   void drawTriangles(const Picture* picture, std::span<const Vertex> vertices,

@@ -13,6 +13,7 @@
 
 #include "engine/geometry.h"
 #include "engine/node.h"
+#include "engine/window_shape.h"
 
 namespace engine {
 class RecordingAudioEngine;
@@ -30,8 +31,9 @@ struct HarnessOptions {
   std::filesystem::path dataDir;
   /// Asset folder; empty: the project's resources/.
   std::filesystem::path assets;
-  /// Window (frame) size in pixels; the design resolution stays 768 x 1024.
-  Size window{768, 1024};
+  /// Window (frame) size in pixels: the game's shape by default; the design resolution stays
+  /// 768 x 1024.
+  Size window = kDefaultWindowSize;
   /// Set the 768 x 1024 exact-fit design resolution (a game's launch would do it itself).
   bool designResolution = true;
   /// Drop debug-log lines.
