@@ -60,7 +60,8 @@ class PlayArea : public ScreenLayer {
   void FishTouchMethod();
   /// Not-enough check, once 5.0 s after the last puff.
   void NotEnoughMethod();
-  /// The dial is full: next level.
+  /// The dial is full: the level counts (level number, next jar unlocked, score) and the
+  /// overfill check stops; the next level comes once the win has been shown.
   void LevelCompleted();
   /// 1.0 s after a failed check: the game-over screen, or the video offer every fourth time.
   void callLevelFail();
@@ -108,5 +109,6 @@ class PlayArea : public ScreenLayer {
   void registerContactListener();
   void dropPour();
   void failLevel(int howFail);
+  void showNextLevel();
   void reachMarker(engine::Sprite* marker);
 };

@@ -7,6 +7,7 @@
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "engine/actions.h"
+#include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_body.h"
@@ -230,13 +231,20 @@ int markReached(engine::Sprite* marker, const std::array<engine::Sprite*, 3>& ma
   return counter->getTag();
 }
 
-void fillDial(engine::ProgressTimer* dial, engine::Sprite* tick, std::function<void()> done) {
+void fillDial(engine::ProgressTimer* dial, engine::Sprite* tick, std::function<void()> won,
+              std::function<void()> next) {
   namespace act = engine::actions;
+  // The full dial turns into the large tick with the star chime, and stays so for a while: the
+  // player sees and hears the win before the fade to the next jar begins.
   dial->runAction(act::sequence(act::progressFromTo(kDialSeconds, 0, 100),
-                                act::callFunc([tick, done = std::move(done)] {
+                                act::callFunc([tick, won = std::move(won)] {
                                   tick->setVisible(true);
-                                  done();
-                                })));
+                                  engine::AudioEngine& audio = engine::Director::instance().audio();
+                                  audio.stopAllEffects();
+                                  audio.playEffect("Effect_star.mp3", false, 1.0f, 0.0f, 1.0f);
+                                  won();
+                                }),
+                                act::delay(kWinShowSeconds), act::callFunc(std::move(next))));
 }
 
 bool anyFishOnStrips(const std::array<engine::Sprite*, 201>& fish, int fishCount,

@@ -87,8 +87,12 @@ void forEachCoveredMarker(const std::array<engine::Sprite*, 201>& fish, int fish
                           const std::function<void(engine::Sprite*)>& reach);
 /// Marks `marker` reached and counts it in the first marker's tag; returns the new count.
 int markReached(engine::Sprite* marker, const std::array<engine::Sprite*, 3>& markers);
-/// Fills `dial` from 0 to 100 % in 8 s, then shows `tick` and calls `done`.
-void fillDial(engine::ProgressTimer* dial, engine::Sprite* tick, std::function<void()> done);
+/// How long a won jar stays on screen, its tick shown, before the next jar comes.
+inline constexpr float kWinShowSeconds = 1.0f;
+/// Fills `dial` from 0 to 100 % in 8 s; then, at once, shows `tick`, plays the star chime and
+/// calls `won`, and kWinShowSeconds later calls `next`. Stopping the dial's actions stops all.
+void fillDial(engine::ProgressTimer* dial, engine::Sprite* tick, std::function<void()> won,
+              std::function<void()> next);
 /// True when a fish 1..fishCount lies on one of the two strips.
 bool anyFishOnStrips(const std::array<engine::Sprite*, 201>& fish, int fishCount,
                      const std::array<engine::Sprite*, 2>& strips);

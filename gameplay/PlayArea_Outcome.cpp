@@ -47,7 +47,8 @@ void PlayArea::reachMarker(engine::Sprite* marker) {
   if (playarea::markReached(marker, fillMarkers) == kMarkers) {
     // The tick that reached the third marker still finishes its loops; reached ones are skipped.
     unschedule(&PlayArea::CollisionMethod);
-    playarea::fillDial(progressBar, tickSprite, [this] { LevelCompleted(); });
+    playarea::fillDial(
+        progressBar, tickSprite, [this] { LevelCompleted(); }, [this] { showNextLevel(); });
   }
 }
 
@@ -55,6 +56,12 @@ void PlayArea::LevelCompleted() {
   ++LevelCounter;
   playarea::unlockNextJar();
   CurrentScore = puffedCount;
+  // Won for good: a fish that falls off while the win is shown fails nothing.
+  unschedule(&PlayArea::FishTouchMethod);
+  unschedule(&PlayArea::NotEnoughMethod);
+}
+
+void PlayArea::showNextLevel() {
   shapeCache->removeAllShapes();
   director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
 }

@@ -4,7 +4,7 @@
 // towards HowMuchJarFill and brings the next one, the first failed jar or the end of the clock
 // ends the run. The clock shows as a shrinking bar at the bottom, the jar count at the top.
 //
-// The twin of PlayArea, without its level label, failure counter, video offer, pour and star
+// The twin of PlayArea, without its level label, failure counter, video offer, pour and marker
 // sounds and contact listener. The members are public for the same reason as PlayArea's.
 
 #include <array>
@@ -58,7 +58,8 @@ class PlayArea_TIme : public ScreenLayer {
   void NotEnoughMethod();
   /// The clock: every 1.0 s one second less; at 0 the run ends.
   void ReduceProgress();
-  /// The jar is filled: one more in the count, and the next jar.
+  /// The dial is full: the jar counts (one more in the count, the next jar unlocked) and the
+  /// overfill check stops; the next jar comes once the win has been shown.
   void LevelCompleted();
   /// The run is over: the time-mode game-over screen.
   void callLevelFail();
@@ -110,5 +111,6 @@ class PlayArea_TIme : public ScreenLayer {
   void placeForTallScreen();
   void dropPour();
   void failJar(int howFail);
+  void showNextJar();
   void stopJar();
 };

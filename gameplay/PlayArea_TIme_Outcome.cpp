@@ -24,12 +24,14 @@ constexpr int kMarkers = 3;
 }  // namespace
 
 void PlayArea_TIme::CollisionMethod() {
-  // Silent, unlike level mode: a reached marker only changes its picture.
+  // Silent, unlike level mode: a reached marker only changes its picture (the full dial chimes
+  // in both modes).
   playarea::forEachCoveredMarker(fish, fishCount, fillMarkers, [this](engine::Sprite* marker) {
     if (playarea::markReached(marker, fillMarkers) != kMarkers) return;
     // The tick that reached the third marker still finishes its loops; reached ones are skipped.
     unschedule(&PlayArea_TIme::CollisionMethod);
-    playarea::fillDial(progressBar, tickSprite, [this] { LevelCompleted(); });
+    playarea::fillDial(
+        progressBar, tickSprite, [this] { LevelCompleted(); }, [this] { showNextJar(); });
   });
 }
 
@@ -73,6 +75,13 @@ void PlayArea_TIme::LevelCompleted() {
   playarea::unlockNextJar();
   CurrentScore = puffedCount;
   ++HowMuchJarFill;
+  // Counted for good: a fish that falls off while the win is shown fails nothing; the clock
+  // runs on, and running out now ends the run with this jar counted.
+  unschedule(&PlayArea_TIme::FishTouchMethod);
+  unschedule(&PlayArea_TIme::NotEnoughMethod);
+}
+
+void PlayArea_TIme::showNextJar() {
   shapeCache2->removeAllShapes();
   // The clock goes on in the next jar: ProgressTime carries over as it is.
   director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));

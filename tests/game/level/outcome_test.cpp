@@ -1,6 +1,7 @@
 // How a level ends: markers, the 8-second dial and the win; the overfill and not-enough
 // failures, the failure counter and the video offer; and a level that fails only once.
 
+#include <algorithm>
 #include <limits>
 
 #include <gtest/gtest.h>
@@ -124,6 +125,41 @@ TEST_F(OutcomeTest, AWinAtTheLargestJarNumberKeepsItAndStillDrawsAJar) {
   ASSERT_NE(area(), a);
   EXPECT_GE(WhichJarCNT, 1);
   EXPECT_LE(WhichJarCNT, 50);
+}
+
+TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeForASecondBeforeTheNextLevel) {
+  PlayArea* a = startLevel();
+  waitForInput();
+  pour(20);
+  waitForChecks();
+  holdOnMarkers(a);
+  ASSERT_EQ(reached(a), 3);
+  h.audio().clearLog();
+  // The tick comes in the frame that fills the dial, and covers the whole dial.
+  ASSERT_TRUE(h.advanceUntil([a] { return a->tickSprite->isVisible(); }, 8.5));
+  EXPECT_FLOAT_EQ(a->progressBar->getPercentage(), 100);
+  const engine::Rect dial = a->progressBg->getBoundingBox();
+  const engine::Rect tick = a->tickSprite->getBoundingBox();
+  EXPECT_TRUE(tick.containsPoint(dial.origin) && tick.containsPoint({dial.maxX(), dial.maxY()}));
+  EXPECT_EQ(h.audio().countEffects("Effect_star.mp3"), 1u);
+  const double won = h.gameTime();
+
+  // A fish off the table while the win shows fails nothing.
+  holdAt(a->fish[5], onRightStrip(a), 0.6);
+  ASSERT_TRUE(h.advanceUntil([this, a] { return area() != a; }, 3));
+  EXPECT_GE(h.gameTime() - won, 1.0);
+  EXPECT_EQ(HowFail, 0);
+  EXPECT_EQ(LevelFailedCounter, 0);
+  // Nothing cut the chime short while the win was shown.
+  const auto& log = h.audio().log();
+  auto event = std::find_if(log.begin(), log.end(), [](const engine::AudioEvent& e) {
+    return e.file == "Effect_star.mp3";
+  });
+  ASSERT_NE(event, log.end());
+  for (++event; event != log.end(); ++event) {
+    EXPECT_NE(event->kind, engine::AudioEventKind::StopAllEffects);
+    EXPECT_NE(event->kind, engine::AudioEventKind::StopEffect);
+  }
 }
 
 TEST_F(OutcomeTest, AFishOnAFloorStripDuringTheFillFailsWithOverfill) {

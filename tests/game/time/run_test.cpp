@@ -37,7 +37,7 @@ TEST_F(RunTest, AFilledJarCountsAndBringsTheNextJarWithTheClockGoingOn) {
   h.seconds(7.6);
   EXPECT_FALSE(a->tickSprite->isVisible());
   EXPECT_EQ(HowMuchJarFill, 2);
-  ASSERT_TRUE(h.advanceUntil([this, a] { return area() != a; }, 0.5));
+  ASSERT_TRUE(h.advanceUntil([this, a] { return area() != a; }, 1.6));
   EXPECT_EQ(HowMuchJarFill, 3);
   EXPECT_EQ(CurrentScore, a->fishCount);
   EXPECT_EQ(LevelCounter, 4);
@@ -54,6 +54,25 @@ TEST_F(RunTest, AFilledJarCountsAndBringsTheNextJarWithTheClockGoingOn) {
   h.seconds(1.0);
   EXPECT_EQ(ProgressTime, left - 1);
   EXPECT_FLOAT_EQ(next->timeBar->getPercentage(), static_cast<float>((left - 1) / 2));
+}
+
+TEST_F(RunTest, TheWonDialShowsALargeTickWithTheChimeForASecondAndTheJarCountsAtOnce) {
+  PlayArea_TIme* a = startJar();
+  waitForInput();
+  pour(20);
+  waitForChecks();
+  fillMarkers();
+  h.audio().clearLog();
+  ASSERT_TRUE(h.advanceUntil([a] { return a->tickSprite->isVisible(); }, 8.5));
+  EXPECT_FLOAT_EQ(a->progressBar->getPercentage(), 100);
+  EXPECT_GT(a->tickSprite->getBoundingBox().size.width, a->progressBg->getBoundingBox().size.width);
+  EXPECT_EQ(h.audio().countEffects("Effect_star.mp3"), 1u);
+  EXPECT_EQ(HowMuchJarFill, 1);
+  const double won = h.gameTime();
+
+  ASSERT_TRUE(h.advanceUntil([this, a] { return area() != a; }, 3));
+  EXPECT_GE(h.gameTime() - won, 1.0);
+  EXPECT_EQ(HowMuchJarFill, 1);
 }
 
 TEST_F(RunTest, ThePourAndTheMarkersAreSilentButTheButtonsAreNot) {
