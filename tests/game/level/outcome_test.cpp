@@ -29,6 +29,16 @@ class OutcomeTest : public LevelTest {
     for (int m = 0; m < 3; ++m) holdAt(a->fish[m + 1], a->fillMarkers[m]->getPosition(), 0.15);
   }
 
+  // A new level of `fish` fish, poured and puffed, with its three markers reached.
+  PlayArea* fillAJarOf(int fish) {
+    PlayArea* a = startLevel();
+    waitForInput();
+    pour(fish);
+    waitForChecks();
+    holdOnMarkers(a);
+    return a;
+  }
+
   // Fails the running level by not enough and waits until its failure has been routed.
   void failByNotEnough(PlayArea* a) {
     pour(10);
@@ -128,12 +138,8 @@ TEST_F(OutcomeTest, AWinAtTheLargestJarNumberKeepsItAndStillDrawsAJar) {
 }
 
 TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeForASecondBeforeTheNextLevel) {
-  PlayArea* a = startLevel();
-  waitForInput();
-  pour(20);
-  waitForChecks();
-  holdOnMarkers(a);
-  ASSERT_EQ(reached(a), 3);
+  PlayArea* a = fillAJarOf(20);
+  ASSERT_EQ(a->fillMarkers[0]->getTag(), 3);
   h.audio().clearLog();
   // The tick comes in the frame that fills the dial, and covers the whole dial.
   ASSERT_TRUE(h.advanceUntil([a] { return a->tickSprite->isVisible(); }, 8.5));
@@ -163,12 +169,8 @@ TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeForASecondBeforeTheNext
 }
 
 TEST_F(OutcomeTest, AFishOnAFloorStripDuringTheFillFailsWithOverfill) {
-  PlayArea* a = startLevel();
-  waitForInput();
-  pour(20);
-  waitForChecks();
-  holdOnMarkers(a);
-  ASSERT_EQ(reached(a), 3);
+  PlayArea* a = fillAJarOf(20);
+  ASSERT_EQ(a->fillMarkers[0]->getTag(), 3);
   h.seconds(3);
   const float filled = a->progressBar->getPercentage();
   EXPECT_GT(filled, 30);
