@@ -1,19 +1,12 @@
 # The game library: app/, gameplay/, screens/, hints/ and services/ (sources listed in each
-# folder's sources.cmake, so that every folder's owner keeps its own list).
+# folder's sources.cmake, so that every folder's owner keeps its own list). It links the engine
+# libraries the game may use and nothing else: no backend, stand-in or harness (see
+# cmake/Layering.cmake).
 set(QUILL_GAME_SOURCES "")
 foreach(dir app gameplay screens hints services)
-  if(EXISTS "${PROJECT_SOURCE_DIR}/${dir}/sources.cmake")
-    include("${PROJECT_SOURCE_DIR}/${dir}/sources.cmake")
-  endif()
+  include("${PROJECT_SOURCE_DIR}/${dir}/sources.cmake")
 endforeach()
-if(QUILL_GAME_SOURCES)
-  add_library(quillmoor_game STATIC ${QUILL_GAME_SOURCES})
-  target_include_directories(quillmoor_game PUBLIC "${PROJECT_SOURCE_DIR}")
-  target_link_libraries(quillmoor_game PUBLIC engine_core)
-  foreach(lib engine_display engine_ui engine_physics engine_standins)
-    if(TARGET ${lib})
-      target_link_libraries(quillmoor_game PUBLIC ${lib})
-    endif()
-  endforeach()
-  quill_warnings(quillmoor_game)
-endif()
+add_library(quillmoor_game STATIC ${QUILL_GAME_SOURCES})
+target_include_directories(quillmoor_game PUBLIC "${PROJECT_SOURCE_DIR}")
+target_link_libraries(quillmoor_game PUBLIC engine_core engine_display engine_ui engine_physics)
+quill_warnings(quillmoor_game)

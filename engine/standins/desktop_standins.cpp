@@ -1,9 +1,16 @@
 #include "engine/standins/desktop_standins.h"
 
 #include "engine/director.h"
+#include "engine/recording_ads_plugin.h"
+#include "engine/recording_push_plugin.h"
 #include "engine/standins/desktop_push.h"
 
 namespace engine::standins {
+
+DesktopStandIns::~DesktopStandIns() {
+  setAdsPlugin(std::make_unique<RecordingAdsPlugin>());
+  setPushPlugin(std::make_unique<RecordingPushPlugin>());
+}
 
 std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOptions& options,
                                                         std::string* error) {

@@ -65,7 +65,9 @@ class AdsPlugin {
 /// platform installs its own. Safe to call from any thread.
 AdsPlugin& adsPlugin();
 /// Installs `plugin` (not null) and hands back the one it replaces. Done by the platform before
-/// launch and by tests; the returned plug-in must outlive any call already made on it.
+/// launch and by tests; the returned plug-in must outlive any call already made on it. The slot
+/// lives until after main returns: a plug-in that uses the director when destroyed must be
+/// replaced before the director goes.
 std::unique_ptr<AdsPlugin> setAdsPlugin(std::unique_ptr<AdsPlugin> plugin);
 
 }  // namespace engine

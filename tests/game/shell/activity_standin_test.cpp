@@ -8,9 +8,11 @@
 #include "app/GameGlobals.h"
 #include "engine/director.h"
 #include "engine/java_bridge.h"
+#include "engine/push_plugin.h"
 #include "engine/renderer.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_activity.h"
+#include "engine/standins/desktop_push.h"
 #include "engine/standins/desktop_standins.h"
 #include "services/ObjClass.h"
 #include "shell_fixture.h"
@@ -94,8 +96,10 @@ TEST(DesktopStandInsInstall, InstallsThePlugInsAndRefusesABadAdsSetting) {
   EXPECT_EQ(ads->config().fill, engine::standins::AdFill::kNoFill);
   EXPECT_FLOAT_EQ(ads->config().videoSeconds, 2.0f);
   EXPECT_NE(ObjClass::checkVersion(), "");
-  // Back to a plug-in that outlives nothing of this test.
-  engine::setAdsPlugin(std::make_unique<engine::RecordingAdsPlugin>());
+  // Gone with its handle: the desktop plug-ins must not outlive the director.
+  standIns.reset();
+  EXPECT_EQ(dynamic_cast<engine::standins::DesktopAds*>(&engine::adsPlugin()), nullptr);
+  EXPECT_EQ(dynamic_cast<engine::standins::DesktopPush*>(&engine::pushPlugin()), nullptr);
 }
 
 }  // namespace

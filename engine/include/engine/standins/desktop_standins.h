@@ -19,8 +19,14 @@ struct DesktopStandInOptions {
   std::string adsSpec;
 };
 
-/// Keeps the activity stand-in alive while the game runs.
+/// Keeps the activity stand-in alive while the game runs; when destroyed, puts the recording
+/// ads and push plug-ins back, so that the desktop ones go while the director is still there.
 struct DesktopStandIns {
+  DesktopStandIns() = default;
+  ~DesktopStandIns();
+  DesktopStandIns(const DesktopStandIns&) = delete;
+  DesktopStandIns& operator=(const DesktopStandIns&) = delete;
+
   std::unique_ptr<DesktopActivity> activity;
 };
 

@@ -3,7 +3,6 @@
 #include <atomic>
 #include <mutex>
 
-#include "engine/director.h"
 #include "engine/recording_ads_plugin.h"
 
 namespace engine {
@@ -17,9 +16,8 @@ struct AdsSlot {
 };
 
 AdsSlot& slot() {
-  // A plug-in may show a platform overlay and takes it down when destroyed: the director must
-  // still exist then, so it is made first and, statics going in reverse, destroyed after us.
-  Director::instance();
+  // Outlives main: a plug-in that needs more than itself when destroyed is taken out before
+  // (the desktop stand-ins' handle does that).
   static AdsSlot s;
   return s;
 }
