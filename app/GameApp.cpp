@@ -1,5 +1,7 @@
 #include "app/GameApp.h"
 
+#include <type_traits>
+
 #include "app/GameGlobals.h"
 #include "engine/ads_plugin.h"
 #include "engine/audio_engine.h"
@@ -14,22 +16,29 @@ namespace {
 constexpr engine::Size kDesignResolution{768, 1024};
 constexpr float kMusicVolume = 0.2f;
 
+template <typename T>
+void writeIfAbsent(engine::SettingsStore& store, const char* key, T value) {
+  if (store.has(key)) return;
+  if constexpr (std::is_same_v<T, bool>) {
+    store.setBool(key, value);
+  } else {
+    store.setInt(key, value);
+  }
+  store.flush();
+}
+
 // Once per installation (or after the store was cleared): the saved keys every screen expects.
+// A key already there is progress, kept whatever the first-launch flag says; the flag comes
+// last, so a launch killed halfway through is finished by the next one.
 void writeFirstLaunchDefaults(engine::SettingsStore& store) {
   if (store.getBool(SavedKey::kFirstTimeLaunch)) return;
+  writeIfAbsent(store, SavedKey::kWhichJarCome, 1);
+  writeIfAbsent(store, SavedKey::kBestScore, 0);
+  writeIfAbsent(store, SavedKey::kFishUnlock, 0);
+  writeIfAbsent(store, SavedKey::kFirstOpenShop, false);
+  writeIfAbsent(store, SavedKey::kFirstIndication, false);
+  writeIfAbsent(store, SavedKey::kWhichFishSelected, 1);
   store.setBool(SavedKey::kFirstTimeLaunch, true);
-  store.flush();
-  store.setInt(SavedKey::kWhichJarCome, 1);
-  store.flush();
-  store.setInt(SavedKey::kBestScore, 0);
-  store.flush();
-  store.setInt(SavedKey::kFishUnlock, 0);
-  store.flush();
-  store.setBool(SavedKey::kFirstOpenShop, false);
-  store.flush();
-  store.setBool(SavedKey::kFirstIndication, false);
-  store.flush();
-  store.setInt(SavedKey::kWhichFishSelected, 1);
   store.flush();
 }
 

@@ -1,14 +1,21 @@
 #include "durable_file.h"
 
 #include <cerrno>
+#include <cstdio>
+#include <cstdlib>
 #include <cstring>
 #include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
 #include <system_error>
 #include <unistd.h>
 #include <utility>
 
 namespace engine::durable_file {
 namespace {
+
+// Numbered copies are easy to find by hand; past this many a copy gets a generated name.
+constexpr int kNumberedCopies = 100;
 
 std::string describe(const std::string& what, const std::filesystem::path& path, int error) {
   return what + " " + path.string() + ": " + std::strerror(error);
@@ -49,16 +56,46 @@ std::filesystem::path folderOf(const std::filesystem::path& file) {
   return parent.empty() ? std::filesystem::path(".") : parent;
 }
 
+// Temporary files are "<name>.tmp-XXXXXX"; the fixed "<name>.tmp" of earlier builds also counts.
+std::string temporaryPrefix(const std::filesystem::path& file) {
+  return file.filename().string() + ".tmp";
+}
+
+// Creates a file with a fresh name from `pattern` (ending in XXXXXX, replaced in place). The
+// create is exclusive, so it never opens an existing file nor follows a symlink planted there.
+int createUnique(std::string& pattern) { return ::mkostemp(pattern.data(), O_CLOEXEC); }
+
+// Renames `from` to `to` only when nothing is at `to`; false with errno EEXIST when something is.
+bool renameIfFree(const std::filesystem::path& from, const std::filesystem::path& to) {
+#if defined(RENAME_NOREPLACE)
+  if (::renameat2(AT_FDCWD, from.c_str(), AT_FDCWD, to.c_str(), RENAME_NOREPLACE) == 0) return true;
+  if (errno != EINVAL) return false;  // EINVAL: the file system cannot; check, then rename
+#endif
+  std::error_code ec;
+  if (std::filesystem::symlink_status(to, ec).type() != std::filesystem::file_type::not_found) {
+    errno = EEXIST;
+    return false;
+  }
+  return ::rename(from.c_str(), to.c_str()) == 0;
+}
+
 }  // namespace
 
 ReadResult readWhole(const std::filesystem::path& file, std::size_t maxBytes) {
   ReadResult result;
-  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC));
+  // Non-blocking: opening a FIFO planted at the path would otherwise wait for a writer forever.
+  FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     // ENOTDIR: a file stands where a folder on the path should be, so there is no store file.
     if (errno == ENOENT || errno == ENOTDIR) return result;
     result.status = ReadResult::Status::Unreadable;
     result.error = std::strerror(errno);
+    return result;
+  }
+  struct stat info {};
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
+    result.status = ReadResult::Status::Unreadable;
+    result.error = "not a regular file";
     return result;
   }
   char buffer[16384];
@@ -90,11 +127,13 @@ std::string replaceAtomically(const std::filesystem::path& file, std::string_vie
   std::filesystem::create_directories(folder, ec);
   if (ec) return "could not create folder " + folder.string() + ": " + ec.message();
 
-  // One fixed temporary name: a crash leaves at most one stray file, which the next flush reuses.
-  std::filesystem::path temporary = file;
-  temporary += ".tmp";
-  FileDescriptor out(::open(temporary.c_str(), O_WRONLY | O_CREAT | O_TRUNC | O_CLOEXEC, 0644));
+  // A fresh name beside the file (a rename never crosses file systems), locked while it is
+  // written so that removeStaleTemporaries() leaves it alone; a crash unlocks it.
+  std::string pattern = (folder / (temporaryPrefix(file) + "-XXXXXX")).string();
+  FileDescriptor out(createUnique(pattern));
+  const std::filesystem::path temporary = pattern;
   if (!out.valid()) return describe("could not create", temporary, errno);
+  ::flock(out.get(), LOCK_EX);
   auto fail = [&](const std::string& what) {
     const int error = errno;
     ::unlink(temporary.c_str());
@@ -114,22 +153,42 @@ std::string replaceAtomically(const std::filesystem::path& file, std::string_vie
 
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
                                               std::string& error) {
-  constexpr int kMaxCopies = 100000;
-  for (int n = 1; n <= kMaxCopies; ++n) {
-    std::filesystem::path copy = file;
-    copy += ".damaged-" + std::to_string(n);
-    std::error_code ec;
-    if (std::filesystem::symlink_status(copy, ec).type() != std::filesystem::file_type::not_found) {
-      continue;
-    }
-    if (::rename(file.c_str(), copy.c_str()) != 0) {
+  const std::string stem = file.string() + ".damaged-";
+  for (int n = 1; n <= kNumberedCopies; ++n) {
+    const std::filesystem::path copy = stem + std::to_string(n);
+    if (renameIfFree(file, copy)) return copy;
+    if (errno != EEXIST) {
       error = describe("could not rename", file, errno);
       return std::nullopt;
     }
-    return copy;
   }
-  error = "no free name for a copy of " + file.string();
-  return std::nullopt;
+  // Every numbered name is taken: reserve a fresh one by creating it, then move onto it.
+  std::string pattern = stem + "XXXXXX";
+  FileDescriptor placeholder(createUnique(pattern));
+  if (!placeholder.valid()) {
+    error = describe("could not create a name beside", file, errno);
+    return std::nullopt;
+  }
+  if (::rename(file.c_str(), pattern.c_str()) != 0) {
+    error = describe("could not rename", file, errno);
+    ::unlink(pattern.c_str());
+    return std::nullopt;
+  }
+  return std::filesystem::path(pattern);
+}
+
+void removeStaleTemporaries(const std::filesystem::path& file) {
+  const std::string prefix = temporaryPrefix(file);
+  std::error_code ec;
+  for (const auto& entry : std::filesystem::directory_iterator(folderOf(file), ec)) {
+    const std::filesystem::path& path = entry.path();
+    if (!path.filename().string().starts_with(prefix)) continue;
+    // Only regular files of ours that no live flush holds; a symlink is not followed.
+    FileDescriptor fd(::open(path.c_str(), O_RDONLY | O_CLOEXEC | O_NOFOLLOW | O_NONBLOCK));
+    struct stat info {};
+    if (!fd.valid() || ::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) continue;
+    if (::flock(fd.get(), LOCK_EX | LOCK_NB) == 0) ::unlink(path.c_str());
+  }
 }
 
 }  // namespace engine::durable_file

@@ -16,17 +16,23 @@ struct ReadResult {
   std::string error;                ///< why, when Unreadable
 };
 
-/// Reads the file whole; files above `maxBytes` are Unreadable rather than loaded.
+/// Reads the file whole; files above `maxBytes` and anything but a regular file (a folder, a
+/// FIFO, a device) are Unreadable rather than loaded. Never blocks on what stands at the path.
 ReadResult readWhole(const std::filesystem::path& file, std::size_t maxBytes);
 
 /// Replaces the file's content with `bytes` so that a crash at any moment leaves the old content
-/// or the new one: temporary file beside it, fsync, rename over, fsync the folder. Creates the
-/// folder when it is missing. Returns an empty string on success, otherwise what failed.
+/// or the new one: a temporary file beside it (newly created under a fresh name, so nothing
+/// planted there is written through), fsync, rename over, fsync the folder. Creates the folder
+/// when it is missing. Returns an empty string on success, otherwise what failed.
 std::string replaceAtomically(const std::filesystem::path& file, std::string_view bytes);
 
-/// Renames the file to "<name>.damaged-<N>" with the smallest free N >= 1 and returns the new
-/// path, or nullopt with the reason in `error`.
+/// Renames the file to "<name>.damaged-<N>" with the smallest free N from 1 to 100 (when all are
+/// taken, to "<name>.damaged-" and six generated characters) and returns the new path; never
+/// moves it onto anything that exists. nullopt with the reason in `error` when it stays put.
 std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
                                               std::string& error);
+
+/// Removes the temporary files that flushes killed midway left beside `file`.
+void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace engine::durable_file

@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <exception>
+#include <utility>
 
 #include "durable_file.h"
 #include "settings_file_format.h"
@@ -45,6 +46,7 @@ std::filesystem::path SettingsStore::defaultFile() {
 
 void SettingsStore::load() {
   using durable_file::ReadResult;
+  durable_file::removeStaleTemporaries(file_);
   ReadResult read = durable_file::readWhole(file_, kMaxFileBytes);
   if (read.status == ReadResult::Status::Missing) return;
 
@@ -66,8 +68,10 @@ void SettingsStore::load() {
     reportOnStderr(file_.string() + " is damaged (" + problem + "); kept it as " + copy->string() +
                    " and started from defaults");
   } else {
+    // Whatever it holds may be all the player has: never write over it.
+    keptInPlace_ = true;
     reportOnStderr(file_.string() + " is damaged (" + problem + ") and could not be set aside (" +
-                   error + "); started from defaults");
+                   error + "); started from defaults and will not save over it");
   }
 }
 
@@ -120,16 +124,24 @@ void SettingsStore::clear() {
 
 bool SettingsStore::flush() {
   if (!unsaved_) return true;
-  try {
-    const std::string error =
-        durable_file::replaceAtomically(file_, settings_file::encode(entries_));
-    if (error.empty()) {
-      unsaved_ = false;
-      return true;
+  std::string error;
+  if (keptInPlace_) {
+    error = file_.string() + " is a damaged store kept in place";
+  } else {
+    try {
+      error = durable_file::replaceAtomically(file_, settings_file::encode(entries_));
+    } catch (const std::exception& e) {
+      error = e.what();
     }
+  }
+  if (error.empty()) {
+    unsaved_ = false;
+    // One line when saving works again after a failure; a game flushes after every write.
+    if (std::exchange(failing_, false)) reportOnStderr("saving works again: " + file_.string());
+    return true;
+  }
+  if (!std::exchange(failing_, true)) {
     reportOnStderr("flush failed, progress not saved: " + error);
-  } catch (const std::exception& e) {
-    reportOnStderr(std::string("flush failed, progress not saved: ") + e.what());
   }
   return false;
 }

@@ -180,22 +180,51 @@ TEST(SettingsStore, AMissingFileIsSilentAndTheFolderAppearsOnlyAtTheFirstFlush) 
   EXPECT_TRUE(settings.flush());
   EXPECT_EQ(stderrText.text(), "");
   EXPECT_EQ(SettingsStore(file).getInt("WhichJarCome"), 1);
-  EXPECT_FALSE(std::filesystem::exists(file.string() + ".tmp")) << "no temporary file left behind";
+  for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
+    EXPECT_EQ(entry.path(), file) << "nothing but the store left behind";
+  }
 }
 
-TEST(SettingsStore, AFailedFlushSaysSoOnStderrAndReturnsFalse) {
+// A full or broken disk: the game flushes after every write, and one line is enough to tell.
+TEST(SettingsStore, AFailingStoreIsReportedOnceAndOnceMoreWhenItWorksAgain) {
   TempFolder folder;
   const auto blocker = folder / "not-a-folder";
   { std::ofstream(blocker) << "x"; }  // a file where the data folder should be
   SettingsStore settings(blocker / "settings.dat");
-  settings.setInt("BestScore", 5);
-  StderrCapture stderrText;
+  const auto lines = [](const std::string& text) {
+    return std::count(text.begin(), text.end(), '\n');
+  };
+
+  StderrCapture failing;
+  for (int i = 0; i < 8; ++i) {
+    settings.setInt("BestScore", i);
+    EXPECT_FALSE(settings.flush());
+  }
+  const std::string failed = failing.text();
+  EXPECT_EQ(lines(failed), 1) << failed;
+  EXPECT_NE(failed.find("settings: flush failed"), std::string::npos) << failed;
+  EXPECT_NE(failed.find(blocker.string()), std::string::npos) << failed;
+  EXPECT_EQ(settings.getInt("BestScore"), 7) << "memory keeps the value for a later flush";
+
+  std::filesystem::remove(blocker);
+  StderrCapture recovering;
+  ASSERT_TRUE(settings.flush()) << "the value the failures left unsaved";
+  settings.setInt("BestScore", 8);
+  ASSERT_TRUE(settings.flush());
+  const std::string recovered = recovering.text();
+  EXPECT_EQ(lines(recovered), 1) << recovered;
+  EXPECT_NE(recovered.find("settings: saving works again"), std::string::npos) << recovered;
+  EXPECT_EQ(SettingsStore(blocker / "settings.dat").getInt("BestScore"), 8);
+
+  // A later failure is a new one, and is told again.
+  std::filesystem::remove_all(blocker);
+  { std::ofstream(blocker) << "x"; }
+  StderrCapture again;
+  settings.setInt("BestScore", 9);
   EXPECT_FALSE(settings.flush());
-  const std::string text = stderrText.text();
-  EXPECT_NE(text.find("settings: flush failed"), std::string::npos) << text;
-  EXPECT_NE(text.find(blocker.string()), std::string::npos) << text;
-  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
-  EXPECT_EQ(settings.getInt("BestScore"), 5) << "memory keeps the value for a later flush";
+  settings.setInt("BestScore", 10);
+  EXPECT_FALSE(settings.flush());
+  EXPECT_EQ(lines(again.text()), 1);
 }
 
 // Sets environment variables for one scope and puts the old values back.

@@ -13,7 +13,8 @@ namespace engine {
 /// Typed key-value store backed by one file; main thread only (no locking inside).
 class SettingsStore {
  public:
-  /// Loads `file` now; a missing file gives an empty store, a damaged one is set aside first.
+  /// Loads `file` now; a missing file gives an empty store, a damaged one (or anything but a
+  /// regular file) is set aside first. Temporary files of killed flushes are removed.
   explicit SettingsStore(std::filesystem::path file);
 
   /// $XDG_DATA_HOME/quillmoor/settings.dat, else $HOME/.local/share/quillmoor/settings.dat.
@@ -47,8 +48,10 @@ class SettingsStore {
   /// Removes every entry in memory; the file changes only at the next flush().
   void clear();
 
-  /// Writes every entry crash-safely; false (and one line on stderr) on an I/O error. Never throws.
-  /// Skips the disk when nothing has changed since the last successful flush or the load.
+  /// Writes every entry crash-safely; false on an I/O error. Never throws. Reports on stderr the
+  /// first failure of a run of them and, in one more line, the flush that works again. Skips the
+  /// disk when nothing has changed since the last successful flush or the load. A damaged file
+  /// that could not be set aside is never written over: every flush then fails.
   bool flush();
 
   /// One stored value; the alternative says which type it was written with.
@@ -61,6 +64,8 @@ class SettingsStore {
   std::filesystem::path file_;
   std::map<std::string, Value, std::less<>> entries_;
   bool unsaved_ = false;  // the game rewrites unchanged keys, each followed by a flush
+  bool failing_ = false;  // the last flush failed, and that was reported
+  bool keptInPlace_ = false;
 };
 
 }  // namespace engine

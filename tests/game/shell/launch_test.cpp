@@ -2,7 +2,11 @@
 // device flags, the music, the first scene, and the moves to the background and back.
 
 #include <filesystem>
+#include <map>
+#include <string>
+#include <type_traits>
 #include <unistd.h>
+#include <variant>
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,74 @@ TEST(LaunchAgain, SecondLaunchChangesNoSavedValue) {
   EXPECT_EQ(onDisk.getInt("BestScore"), 41);
   EXPECT_TRUE(onDisk.getBool("FirstIndication"));
   EXPECT_EQ(onDisk.getInt("WhichFishSelected"), 12);
+}
+
+// A store that has progress but no usable first-launch flag: the flag lost, written with another
+// type, or a first launch killed before its last write. The launch fills in what is missing
+// and keeps every value that is there.
+TEST(LaunchAgain, WithoutTheFirstLaunchFlagProgressIsKeptAndOnlyMissingKeysAreWritten) {
+  using Value = engine::SettingsStore::Value;
+  using Entries = std::map<std::string, Value>;
+  const Entries progress = {{"WhichJarCome", 7},       {"BestScore", 41},
+                            {"FishUnlock", 3},         {"FirstOpenShop", true},
+                            {"FirstIndication", true}, {"WhichFishSelected", 12},
+                            {"Fishopen_5", true}};
+  const Entries defaults = {{"WhichJarCome", 1},         {"BestScore", 0},
+                            {"FishUnlock", 0},           {"FirstOpenShop", false},
+                            {"FirstIndication", false},  {"WhichFishSelected", 1},
+                            {"PG_FirstTimeLaunch", true}};
+  const struct {
+    const char* name;
+    Entries saved;
+  } cases[] = {
+      {"flag missing", progress},
+      {"flag saved as an int",
+       [&] {
+         Entries e = progress;
+         e["PG_FirstTimeLaunch"] = 1;
+         return e;
+       }()},
+      {"flag saved as text",
+       [&] {
+         Entries e = progress;
+         e["PG_FirstTimeLaunch"] = std::string("true");
+         return e;
+       }()},
+      {"first launch killed after two keys", {{"WhichJarCome", 1}, {"BestScore", 0}}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    InstallFolder install;
+    {
+      engine::SettingsStore before(install.path() / "settings.dat");
+      for (const auto& [key, value] : c.saved) {
+        std::visit(
+            [&, &key = key](const auto& v) {
+              using T = std::decay_t<decltype(v)>;
+              if constexpr (std::is_same_v<T, bool>) before.setBool(key, v);
+              if constexpr (std::is_same_v<T, int>) before.setInt(key, v);
+              if constexpr (std::is_same_v<T, std::string>) before.setString(key, v);
+            },
+            value);
+      }
+      ASSERT_TRUE(before.flush());
+    }
+    engine::testing::Harness h(unlaunched({768, 1024}, install.path()));
+    startQuillmoor()->finishLaunching();
+    const engine::SettingsStore onDisk(h.settings().file());
+    Entries expected = c.saved;
+    for (const auto& [key, value] : defaults) expected.try_emplace(key, value);
+    expected["PG_FirstTimeLaunch"] = true;
+    for (const auto& [key, value] : expected) {
+      SCOPED_TRACE(key);
+      if (const bool* b = std::get_if<bool>(&value)) {
+        EXPECT_EQ(onDisk.getBool(key, !*b), *b);
+      } else {
+        EXPECT_EQ(onDisk.getInt(key, -1), std::get<int>(value));
+      }
+    }
+    EXPECT_EQ(onDisk.keys().size(), expected.size());
+  }
 }
 
 TEST_F(LaunchTest, StartsThePlugInsWithTheGivenValues) {
