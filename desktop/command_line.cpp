@@ -7,6 +7,8 @@
 #include <initializer_list>
 #include <map>
 
+#include "engine/standins/desktop_ads.h"
+
 namespace desktop {
 
 namespace {
@@ -93,6 +95,15 @@ std::string takeFolder(std::filesystem::path CommandLine::*field, std::string_vi
   return {};
 }
 
+// Checked here, on a throwaway configuration, so that a mistake stops the player before it
+// touches the data folder; the stand-ins apply the text again over the saved settings.
+std::string takeAds(CommandLine& o, std::string_view v) {
+  engine::standins::DesktopAdsConfig probe;
+  if (std::string wrong = probe.apply(v); !wrong.empty()) return message({"--ads: ", wrong});
+  o.ads = std::string(v);
+  return {};
+}
+
 const std::map<std::string_view, ValueParser>& valueOptions() {
   static const std::map<std::string_view, ValueParser> options = {
       {"--seconds", takeSeconds},
@@ -111,11 +122,7 @@ const std::map<std::string_view, ValueParser>& valueOptions() {
        [](CommandLine& o, std::string_view v) {
          return takeFolder(&CommandLine::assets, "--assets", o, v);
        }},
-      {"--ads",
-       [](CommandLine& o, std::string_view v) {
-         o.ads = std::string(v);
-         return std::string();
-       }},
+      {"--ads", takeAds},
   };
   return options;
 }
@@ -200,7 +207,8 @@ Examples:
                   program, R"( --headless --seconds 10 --screenshot shots --shot-times 1,5,10
   )",
                   program, R"( --window 360x960 --data-dir /tmp/quill
-Exit codes: 0 done, 1 could not start (no display, no window), 2 bad command line.
+Exit codes: 0 done, 1 could not start (no display, no window) or a screenshot could not be
+saved, 2 bad command line (also a folder it names that cannot be made or written).
 )"});
 }
 

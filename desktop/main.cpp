@@ -4,7 +4,6 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
-#include <system_error>
 #include <vector>
 
 #include "app/GameGlobals.h"
@@ -13,6 +12,7 @@
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
+#include "folders.h"
 #include "play.h"
 
 namespace {
@@ -36,12 +36,16 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  // Everything on the command line is checked before anything is written or loaded.
+  if (const std::string error = desktop::prepareFolders(options); !error.empty()) {
+    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+    return 2;
+  }
+
   engine::Director& director = engine::Director::instance();
   director.setAssetFolder(options.assets.empty() ? std::filesystem::path(QUILL_DEFAULT_ASSET_DIR)
                                                  : options.assets);
   if (!options.dataDir.empty()) {
-    std::error_code ignored;
-    std::filesystem::create_directories(options.dataDir, ignored);
     director.setSettingsStore(
         std::make_unique<engine::SettingsStore>(options.dataDir / "settings.dat"));
   }

@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
-#include <system_error>
 
 #include "engine/backends/offscreen_target.h"
 #include "engine/backends/screenshot.h"
@@ -46,11 +45,7 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
 
   // Frames are drawn only when a shot needs them: the rest of a headless run is pure game time.
   std::unique_ptr<engine::sdl::OffscreenTarget> target;
-  if (!shots.empty()) {
-    target = std::make_unique<engine::sdl::OffscreenTarget>(width, height);
-    std::error_code ignored;
-    std::filesystem::create_directories(options.screenshotDir, ignored);
-  }
+  if (!shots.empty()) target = std::make_unique<engine::sdl::OffscreenTarget>(width, height);
 
   auto app = start();
   engine::DrawingContextAttributes attributes;
@@ -61,6 +56,7 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
   }
 
   int saved = 0;
+  int lost = 0;
   std::size_t nextShot = 0;
   auto takeDueShots = [&](std::uint64_t frame) {
     if (nextShot >= shots.size() || shots[nextShot] > frame) return;
@@ -68,7 +64,12 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
     director.setRenderer(&target->renderer());
     director.drawFrame();
     director.setRenderer(nullptr);
-    if (target->savePng(engine::sdl::screenshotPath(options.screenshotDir, frame))) ++saved;
+    // A shot that cannot be saved says why on stderr, and the run then fails.
+    if (target->savePng(engine::sdl::screenshotPath(options.screenshotDir, frame))) {
+      ++saved;
+    } else {
+      ++lost;
+    }
   };
   takeDueShots(0);
   for (std::uint64_t i = 1; i <= totalFrames && !director.isQuitRequested(); ++i) {
@@ -84,7 +85,7 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
                 options.screenshotDir.c_str());
   }
   std::printf("\n");
-  return 0;
+  return lost == 0 ? 0 : 1;
 }
 
 }  // namespace desktop

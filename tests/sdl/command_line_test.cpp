@@ -61,6 +61,8 @@ TEST(CommandLine, MistakesAreNamed) {
       {{"--shot-times", "1"}, "needs --screenshot"},
       {{"--screenshot", "s", "--shot-times", "1,20", "--seconds", "10"}, "past --seconds"},
       {{"--data-dir="}, "--data-dir wants a folder"},
+      {{"--ads", "fill=sometimes"}, "--ads: fill must be"},
+      {{"--ads=video_seconds"}, "--ads: 'video_seconds' is not key=value"},
   };
   for (const Case& c : cases) {
     const auto p = parse(c.args);

@@ -1,0 +1,51 @@
+#!/bin/sh
+# The player's folders: a mistake on the command line stops it before it writes or loads
+# anything, a screenshot folder it cannot use stops it at once, and a screenshot it cannot save
+# is said and fails the run. Usage: player_folders_test.sh PLAYER
+set -u
+player=$(cd "$(dirname "$1")" && pwd)/$(basename "$1")
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+cd "$work" || exit 1
+failures=0
+fail() {
+  echo "FAIL: $*"
+  failures=$((failures + 1))
+}
+
+# expect CODE TEXT ARGS...: runs the player; its exit code must be CODE and stderr must hold TEXT.
+expect() {
+  code=$1 text=$2
+  shift 2
+  "$player" "$@" >out 2>err
+  got=$?
+  [ "$got" -eq "$code" ] || fail "$*: exit $got, wanted $code"
+  grep -qF -- "$text" err || fail "$*: stderr lacks '$text': $(cat err)"
+}
+
+expect 2 "--ads: fill must be" --headless --seconds 0.1 --data-dir fresh --ads fill=sometimes
+[ ! -e fresh ] || fail "a bad --ads made the data folder"
+
+mkdir damaged && echo junk >damaged/settings.dat
+expect 2 "--ads: unknown ads setting" --headless --data-dir damaged --ads colour=red
+[ "$(cat damaged/settings.dat)" = junk ] && [ ! -e damaged/settings.dat.damaged-1 ] ||
+  fail "a bad --ads loaded the store and set it aside"
+
+mkdir xdg
+XDG_DATA_HOME=$work/xdg "$player" --headless --ads fill=sometimes 2>/dev/null
+[ -z "$(ls xdg)" ] || fail "a bad --ads made the default data folder"
+
+: >blocker
+expect 2 "--screenshot folder blocker/shots" --headless --screenshot blocker/shots --data-dir late
+[ ! -e late ] || fail "the data folder was made before the screenshot folder was checked"
+expect 2 "--data-dir folder blocker/data" --headless --data-dir blocker/data
+
+mkdir -p shots/quillmoor-000006.png
+expect 1 "cannot save shots/quillmoor-000006.png" \
+  --headless --seconds 0.1 --screenshot shots --data-dir data
+grep -qF "0 screenshots" out || fail "the summary does not say no shot was saved: $(cat out)"
+
+expect 0 "" --headless --seconds 0.1 --screenshot new/shots --data-dir data
+[ -f new/shots/quillmoor-000006.png ] || fail "the missing screenshot folder was not made"
+
+[ "$failures" -eq 0 ]
