@@ -5,7 +5,9 @@ pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)
 pkg_check_modules(SDL2_TTF REQUIRED IMPORTED_TARGET SDL2_ttf)
 pkg_check_modules(SDL2_MIXER REQUIRED IMPORTED_TARGET SDL2_mixer)
 pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
-pkg_check_modules(CAIRO IMPORTED_TARGET cairo)
+# The asset generator draws with Cairo; without it the assets could not be rebuilt and their
+# tests would be gone, so it is required like the rest.
+pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(Threads REQUIRED)
 
 # Chipmunk2D 7 ships no pkg-config file on Debian.

@@ -3,6 +3,7 @@
 #include <array>
 #include <cmath>
 
+#include "mp3_encoder.h"
 #include "synth.h"
 
 namespace assetgen {

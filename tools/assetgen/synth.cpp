@@ -2,10 +2,6 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
-#include <cstdlib>
-#include <fstream>
-#include <stdexcept>
 
 namespace assetgen {
 
@@ -110,46 +106,5 @@ void Track::fadeEnds(double seconds) {
 }
 
 double midiToHz(double note) { return 440.0 * std::pow(2.0, (note - 69) / 12); }
-
-namespace {
-
-void putLittleEndian(std::ofstream& out, std::uint32_t value, int bytes) {
-  for (int i = 0; i < bytes; ++i) out.put(static_cast<char>((value >> (8 * i)) & 0xFF));
-}
-
-// 16-bit mono PCM WAV, the input the encoder reads without guessing.
-void writeWav(const Track& track, const std::string& path) {
-  std::ofstream out(path, std::ios::binary);
-  const auto dataBytes = static_cast<std::uint32_t>(track.size() * 2);
-  out.write("RIFF", 4);
-  putLittleEndian(out, 36 + dataBytes, 4);
-  out.write("WAVEfmt ", 8);
-  putLittleEndian(out, 16, 4);
-  putLittleEndian(out, 1, 2);  // PCM
-  putLittleEndian(out, 1, 2);  // mono
-  putLittleEndian(out, kSampleRate, 4);
-  putLittleEndian(out, kSampleRate * 2, 4);
-  putLittleEndian(out, 2, 2);
-  putLittleEndian(out, 16, 2);
-  out.write("data", 4);
-  putLittleEndian(out, dataBytes, 4);
-  for (float s : track.samples()) {
-    const auto v = static_cast<std::int16_t>(std::lround(std::clamp(s, -1.0f, 1.0f) * 32767));
-    putLittleEndian(out, static_cast<std::uint16_t>(v), 2);
-  }
-  if (!out) throw std::runtime_error("cannot write " + path);
-}
-
-}  // namespace
-
-void encodeMp3(const Track& track, const std::string& path, int kbps) {
-  const std::string wav = path + ".wav";
-  writeWav(track, wav);
-  const std::string command = "lame --quiet -m m --noreplaygain -b " + std::to_string(kbps) + " '" +
-                              wav + "' '" + path + "'";
-  const int status = std::system(command.c_str());
-  std::remove(wav.c_str());
-  if (status != 0) throw std::runtime_error("lame failed for " + path);
-}
 
 }  // namespace assetgen

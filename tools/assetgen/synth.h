@@ -1,6 +1,6 @@
 #pragma once
 // A tiny synthesiser for the game's sounds: mono float samples at 44.1 kHz, a few voices, a
-// deterministic noise source, peak normalisation and MP3 encoding through the LAME encoder.
+// deterministic noise source and peak normalisation (mp3_encoder.h writes them as MP3).
 
 #include <cstdint>
 #include <string>
@@ -44,9 +44,6 @@ class Track {
   std::uint64_t noiseState_ = 0x9E3779B97F4A7C15ull;
   double nextNoise();
 };
-
-/// Encodes to MP3 with the `lame` program (mono, constant bit rate). Throws on failure.
-void encodeMp3(const Track& track, const std::string& path, int kbps);
 
 /// Frequency of a MIDI note number.
 double midiToHz(double note);

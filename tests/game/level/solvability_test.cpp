@@ -4,6 +4,7 @@
 #include <cstdio>
 #include <fstream>
 #include <map>
+#include <ostream>
 #include <string>
 #include <vector>
 
@@ -11,6 +12,11 @@
 
 #include "gameplay/JarLayout.h"
 #include "jar_run.h"
+
+namespace autoplay {
+// Outcomes print by name in a failure.
+void PrintTo(Outcome outcome, std::ostream* out) { *out << outcomeName(outcome); }
+}  // namespace autoplay
 
 namespace {
 
@@ -44,22 +50,29 @@ std::vector<int> drawableJars() {
   return out;
 }
 
+// What to do when the game and the table part: a change to the jars, the caps, the physics or
+// the pour that was meant needs a new table; one that was not is a fault the table caught.
+constexpr const char* kStale =
+    "docs/jars.md no longer matches the game. If the change was meant, regenerate the table "
+    "with scripts/jars.sh (it replays every jar with every pour) and commit it.";
+
 class JarSolvability : public ::testing::TestWithParam<int> {};
 
 TEST_P(JarSolvability, WinningRangeHoldsInsideAndEndsOnBothSides) {
   const int jar = GetParam();
   const auto it = documentedRanges().find(jar);
-  ASSERT_NE(it, documentedRanges().end()) << "docs/jars.md gives jar " << jar << " no range";
+  ASSERT_NE(it, documentedRanges().end())
+      << "docs/jars.md gives jar " << jar << " no range. " << kStale;
   const Range r = it->second;
   ASSERT_GE(r.last - r.first + 1, 3) << "fewer than three winning counts";
 
   const auto outcome = [jar](int count) { return autoplay::playJar(jar, count).outcome; };
-  EXPECT_EQ(outcome((r.first + r.last) / 2), autoplay::Outcome::kWon);
+  EXPECT_EQ(outcome((r.first + r.last) / 2), autoplay::Outcome::kWon) << kStale;
   if (r.first > 10) {
-    EXPECT_EQ(outcome(r.first - 1), autoplay::Outcome::kNotEnough);
+    EXPECT_EQ(outcome(r.first - 1), autoplay::Outcome::kNotEnough) << kStale;
   }
   if (r.last < 150) {
-    EXPECT_EQ(outcome(r.last + 1), autoplay::Outcome::kOverfill);
+    EXPECT_EQ(outcome(r.last + 1), autoplay::Outcome::kOverfill) << kStale;
   }
 }
 
