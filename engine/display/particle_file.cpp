@@ -2,6 +2,7 @@
 
 #include <charconv>
 #include <cmath>
+#include <limits>
 #include <map>
 #include <string_view>
 #include <vector>
@@ -41,8 +42,16 @@ class DictReader {
     const std::string_view kind = value.name();
     std::optional<double> parsed;
     if (kind == "real" || kind == "integer") parsed = parseNumber(value.text().get());
-    if (!parsed) return fail(key, "a number (<real> or <integer>)");
+    if (!parsed || std::abs(*parsed) > std::numeric_limits<float>::max()) {
+      return fail(key, "a number (<real> or <integer>) within a float's range");
+    }
     out = static_cast<float>(*parsed);
+  }
+
+  // Seconds that must be above zero.
+  void duration(const char* key, float& out) {
+    number(key, out);
+    if (out <= 0.0f) fail(key, "a number of seconds above 0");
   }
 
   void count(const char* key, int& out) {
@@ -136,7 +145,7 @@ std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& 
   read.count("maxParticles", d.maxParticles);
   read.number("duration", d.duration);
   read.number("emissionRate", d.emissionRate);
-  read.number("lifespan", d.lifespan);
+  read.duration("lifespan", d.lifespan);  // a particle that never lives is never born
   read.number("lifespanVariance", d.lifespanVariance);
   read.number("angle", d.angle);
   read.number("angleVariance", d.angleVariance);

@@ -138,12 +138,15 @@ void ParticleSystem::update(float dt) {
   if (active_ && emissionEnabled_) {
     const std::size_t most = static_cast<std::size_t>(definition_.maxParticles);
     emitDebt_ += emissionRate_ * dt;
-    while (emitDebt_ >= 1.0f && particles_.size() < most) {
+    // At most as many births as there is room for, counting those whose drawn life is not
+    // positive: a huge rate of them would otherwise keep one step going for ever.
+    for (std::size_t room = most - std::min(most, particles_.size()); emitDebt_ >= 1.0f && room > 0;
+         --room) {
       emitOne();
       emitDebt_ -= 1.0f;
     }
-    // A full pool does not save up births for later: that would come out as a burst.
-    if (particles_.size() >= most) emitDebt_ = std::min(emitDebt_, 1.0f);
+    // Births that found no room are not saved up for later: they would come out as a burst.
+    emitDebt_ = std::min(emitDebt_, 1.0f);
     elapsed_ += dt;
     if (definition_.duration >= 0.0f && elapsed_ >= definition_.duration) stopSystem();
   }

@@ -105,6 +105,9 @@ TEST_F(ParticleSystemTest, UnreadableFilesGiveAnInactiveSystem) {
       {"a number that is not one", plist({{"lifespan", "<real>1.5s</real>"}})},
       {"a colour with two channels", plist({{"startColor", "<string>{1,0}</string>"}})},
       {"a colour without braces", plist({{"endColor", "<string>1,1,1,1</string>"}})},
+      {"a zero lifespan", plist({{"lifespan", "<real>0</real>"}})},
+      {"a negative lifespan", plist({{"lifespan", "<integer>-2</integer>"}})},
+      {"a rate past any float", plist({{"emissionRate", "<real>1e300</real>"}})},
   };
   engine::ScopedLogCapture log;
   auto missing = ParticleSystem::create("missing.plist");
@@ -186,6 +189,23 @@ TEST_F(ParticleSystemTest, NeverMoreThanMaxParticles) {
   auto system = ParticleSystem::create(d);
   step(*system, 3, 0.25f);
   EXPECT_EQ(system->getParticleCount(), 5u);
+}
+
+// Births that cannot happen (no particle would live) or cannot fit are not tried again and again
+// within one step: a step stays as short as the pool is large, whatever the rate.
+TEST_F(ParticleSystemTest, AStepTriesAtMostThePoolsSizeOfBirths) {
+  ParticleDefinition d = stream();
+  d.maxParticles = 5;
+  d.emissionRate = 1e30f;
+  d.lifespan = -1;
+  auto stillborn = ParticleSystem::create(d);
+  step(*stillborn, 3, 0.25f);
+  EXPECT_EQ(stillborn->getParticleCount(), 0u);
+
+  d.lifespan = 10;
+  auto full = ParticleSystem::create(d);
+  step(*full, 3, 0.25f);
+  EXPECT_EQ(full->getParticleCount(), 5u);
 }
 
 TEST_F(ParticleSystemTest, FiniteSystemRunsInItsSceneAndRemovesItselfWhenDone) {
