@@ -284,6 +284,8 @@ void showFirstPlayHint(Hand_Indication* hand) {
   engine::SettingsStore& saved = engine::Director::instance().settings();
   if (saved.getBool(SavedKey::kFirstIndication)) return;
   hand->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, 0.5f, 0.9f, -1);
+  // Under the hand's slide, in the glass: what to do, and what for.
+  hand->ShowCaption(kFirstPlayCaption, layout::design(390, 330), 0.5f);
   saved.setBool(SavedKey::kFirstIndication, true);
   saved.flush();
 }

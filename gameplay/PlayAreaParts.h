@@ -103,8 +103,11 @@ void moveSpawnPoint(engine::Sprite* spawnPoint, float x, float y, float minX, fl
 void revealMarkersLater(const std::array<engine::Sprite*, 3>& markers);
 /// Saves "WhichJarCome" one higher (a jar was filled) and flushes.
 void unlockNextJar();
+/// The caption under the first-play hint's hand.
+inline constexpr const char* kFirstPlayCaption = "Drag to pour, lift to drop: fill to the marks";
 /// The first-play hint: while "FirstIndication" is false, the hand slides to and fro across the
-/// jar for ever; then the key is saved true and flushed, so the hint shows once for both modes.
+/// jar for ever with its caption under it; then the key is saved true and flushed, so the hint
+/// shows once for both modes.
 void showFirstPlayHint(Hand_Indication* hand);
 
 }  // namespace playarea

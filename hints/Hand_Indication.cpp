@@ -4,6 +4,7 @@
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
+#include "engine/label.h"
 #include "engine/sprite.h"
 
 std::unique_ptr<Hand_Indication> Hand_Indication::create() {
@@ -22,14 +23,14 @@ Hand_Indication::~Hand_Indication() = default;
 
 float Hand_Indication::meanScale() { return (ScaleX() + ScaleY()) * 0.5f; }
 
-void Hand_Indication::park(engine::Sprite* sprite) {
-  sprite->setOpacity(0);
-  sprite->setPosition(kParked);
+void Hand_Indication::park(engine::Node* node) {
+  node->setOpacity(0);
+  node->setPosition(kParked);
 }
 
-void Hand_Indication::hideAtOnce(engine::Sprite* sprite) {
-  sprite->stopAllActions();
-  park(sprite);
+void Hand_Indication::hideAtOnce(engine::Node* node) {
+  node->stopAllActions();
+  park(node);
 }
 
 void Hand_Indication::placeHand(engine::Vec2 pos, int angle, float scale) {
@@ -60,6 +61,13 @@ bool Hand_Indication::init() {
   park(arrowSprite);
   arrowSprite->setAnchorPoint({0.5f, 0.0f});
 
+  // The caption: the game's font, in the ink of the status bar's best score, readable over the
+  // glass and the sea alike.
+  captionLabel = addChild(engine::Label::create("", "COUTURE-BLD.ttf", 30, true));
+  captionLabel->setTextColor({40, 52, 104, 255});
+  captionLabel->setScale(meanScale());
+  park(captionLabel);
+
   // The overlay only looks: it claims a touch so that it hears the rest of it, but lets it go
   // on to the play area beneath.
   auto listener = std::make_unique<engine::TouchListener>();
@@ -78,10 +86,22 @@ void Hand_Indication::TowWayMove(engine::Vec2 from, engine::Vec2 to, int angle, 
   handSprite->runAction(act::sequence(
       act::delay(delay), act::setOpacity(255),
       act::repeat(act::sequence(act::moveTo(1.0f, to), act::moveTo(1.0f, from)), rounds(repeats)),
-      act::setOpacity(0), act::place(kParked)));
+      act::setOpacity(0), act::place(kParked),
+      act::callFunc([this] { hideAtOnce(captionLabel); })));
 }
 
-void Hand_Indication::HideHand() { hideAtOnce(handSprite); }
+void Hand_Indication::HideHand() {
+  hideAtOnce(handSprite);
+  hideAtOnce(captionLabel);
+}
+
+void Hand_Indication::ShowCaption(const std::string& text, engine::Vec2 pos, float delay) {
+  namespace act = engine::actions;
+  captionLabel->stopAllActions();
+  captionLabel->setString(text);
+  captionLabel->setPosition(pos);
+  captionLabel->runAction(act::sequence(act::delay(delay), act::setOpacity(255)));
+}
 
 bool Hand_Indication::onTouchBegan(engine::Touch& touch) {
   touchPoint = convertToNodeSpace(touch.getLocation());

@@ -4,6 +4,7 @@
 // touches but never takes one from the play area beneath it.
 
 #include <memory>
+#include <string>
 
 #include "engine/geometry.h"
 #include "engine/layer.h"
@@ -11,6 +12,7 @@
 #include "engine/touch.h"
 
 namespace engine {
+class Label;
 class ParticleSystem;
 class Sprite;
 }  // namespace engine
@@ -32,8 +34,12 @@ class Hand_Indication : public engine::Layer {
   /// `scale` is multiplied by the mean layout scale; `angle` in degrees, clockwise.
   void TowWayMove(engine::Vec2 from, engine::Vec2 to, int angle, float delay, float scale,
                   int repeats);
-  /// Stops the hand's hint and parks it at once.
+  /// Stops the hand's hint and parks it at once, with its caption.
   void HideHand();
+  /// A short line of text centred at `pos` (window units) that goes with the hand's two-way
+  /// slide: it shows after `delay` s, as the slide started with the same delay shows the hand,
+  /// and is parked with the hand by HideHand or when the slide ends.
+  void ShowCaption(const std::string& text, engine::Vec2 pos, float delay);
 
   // The other ready-made hints; no screen of ours runs them yet. Points are in window units,
   // scales are multiplied by the mean layout scale, angles are degrees clockwise, and a repeat
@@ -83,6 +89,7 @@ class Hand_Indication : public engine::Layer {
   engine::Vec2 touchPoint;                          ///< last touch in the overlay's coordinates
   engine::ParticleSystem* toolParticle = nullptr;   ///< latest "Tool_Completion.plist" burst
   engine::ParticleSystem* phaseParticle = nullptr;  ///< latest "PhaseCompleteParticle.plist"
+  engine::Label* captionLabel = nullptr;            ///< the hand's caption, parked when unused
 
   /// Where a hint sprite waits, transparent, when it shows nothing (window points).
   static constexpr engine::Vec2 kParked{100000000.0f, 100000000.0f};
@@ -90,8 +97,8 @@ class Hand_Indication : public engine::Layer {
   static float meanScale();
 
  private:
-  void park(engine::Sprite* sprite);
-  void hideAtOnce(engine::Sprite* sprite);
+  void park(engine::Node* node);
+  void hideAtOnce(engine::Node* node);
   void pulseRing(engine::Sprite* ring, engine::Vec2 pos, float delay, int repeats);
   void placeHand(engine::Vec2 pos, int angle, float scale);
   static unsigned rounds(int repeats);

@@ -1,9 +1,13 @@
 // Glass jars, their lids and the table, painted from the same outlines as their bodies.
 
+#include <algorithm>
+#include <array>
 #include <cmath>
+#include <vector>
 
 #include "painters.h"
 #include "palette.h"
+#include "sizes.h"
 
 namespace assetgen {
 
@@ -146,6 +150,49 @@ void highlights(cairo_t* cr, const JarShape& jar, double left, double right) {
   cairo_restore(cr);
 }
 
+// Where to fill: a faint dashed line across the glass at the height of the fill markers, and a
+// faint dashed ring where each marker waits (it shows there once reached or after the drop).
+// The same jar table places the markers in the play area.
+// Where to fill: a faint dashed line across the inside of the glass at the fill markers'
+// height, and a faint dashed ring where each marker waits (it shows there once reached or after
+// the drop), also where a marker sits up in a mouth. The same jar table places the markers in
+// the play area.
+void fillMarks(cairo_t* cr, const JarShape& jar, double left, double right) {
+  // Markers that share a place or a height (most rows) get one ring and one line, so that the
+  // marks stay equally faint on every jar.
+  std::vector<Pt> spots;
+  std::vector<double> heights;
+  for (const Pt& m : jar.layout.markers) {
+    if (std::find(spots.begin(), spots.end(), m) == spots.end()) spots.push_back(m);
+    if (std::find(heights.begin(), heights.end(), m.y) == heights.end()) heights.push_back(m.y);
+  }
+  const auto stroke = [cr] {
+    setColour(cr, palette::kWhite, 0.75);
+    cairo_set_line_width(cr, 3.5);
+    cairo_stroke_preserve(cr);
+    setColour(cr, palette::kInk, 0.3);
+    cairo_set_line_width(cr, 1.5);
+    cairo_stroke(cr);
+  };
+  cairo_save(cr);
+  const std::array<double, 2> dash{9, 6};
+  cairo_set_dash(cr, dash.data(), 2, 0);
+  cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
+  for (const Pt& m : spots) {
+    cairo_new_sub_path(cr);
+    cairo_arc(cr, m.x, m.y, kMarkerWidth / 2.0 - 3, 0, 2 * M_PI);
+  }
+  stroke();
+  polygonPath(cr, jar.interior);
+  cairo_clip(cr);
+  for (double y : heights) {
+    cairo_move_to(cr, left, y);
+    cairo_line_to(cr, right, y);
+  }
+  stroke();
+  cairo_restore(cr);
+}
+
 void rims(cairo_t* cr, const JarShape& jar) {
   for (const Mouth& mouth : jar.mouths) {
     const double half = mouth.innerHalfWidth + kWallThickness + 2;
@@ -169,6 +216,7 @@ void paintJar(const PaintContext& ctx, const JarShape& jar) {
   glassBody(cr, jar, left, right);
   decoration(cr, jar, left, right);
   highlights(cr, jar, left, right);
+  fillMarks(cr, jar, left, right);
   rims(cr, jar);
   ctx.save(canvas, "Fish_Jar_" + std::to_string(jar.jar) + ".png");
 }

@@ -1,10 +1,12 @@
-// The hand's other hints: the one-way slide, the blink that replaces a running slide, the hand
-// that is only placed, and hints that repeat until they are hidden.
+// The hand's other hints: the caption that goes with the two-way slide, the one-way slide, the
+// blink that replaces a running slide, the hand that is only placed, and hints that repeat
+// until they are hidden.
 
 #include <functional>
 #include <string>
 #include <vector>
 
+#include "engine/label.h"
 #include "hint_fixture.h"
 
 namespace {
@@ -18,6 +20,33 @@ class HandHintTest : public HintOverlayTest {
   void at(double t) { h.seconds(t - (h.gameTime() - start)); }
   double start = h.gameTime();
 };
+
+TEST_F(HandHintTest, TheCaptionShowsWithTheTwoWaySlideAndGoesWithTheHand) {
+  engine::Label* caption = hint->captionLabel;
+  EXPECT_TRUE(parked(caption));
+  // A slide of two rounds that ends by itself, and one hidden part-way.
+  for (bool hidden : {false, true}) {
+    SCOPED_TRACE(hidden);
+    start = h.gameTime();
+    hint->TowWayMove({100, 300}, {500, 300}, 0, 0.5f, 1.0f, 2);
+    hint->ShowCaption("Pour!", {300, 150}, 0.5f);
+    EXPECT_EQ(caption->getString(), "Pour!");
+    at(0.45);
+    EXPECT_EQ(caption->getOpacity(), 0);
+    EXPECT_EQ(hint->handSprite->getOpacity(), 0);
+    at(0.55);
+    EXPECT_EQ(caption->getOpacity(), 255);
+    EXPECT_EQ(hint->handSprite->getOpacity(), 255);
+    EXPECT_EQ(caption->getPosition(), Vec2(300, 150));
+    at(2.0);
+    EXPECT_EQ(caption->getPosition(), Vec2(300, 150));  // it stays while the hand slides
+    if (hidden) hint->HideHand();
+    at(4.6);  // 0.5 + 2 rounds of 2 s
+    EXPECT_TRUE(parked(hint->handSprite));
+    EXPECT_TRUE(parked(caption));
+    EXPECT_EQ(caption->getNumberOfRunningActions(), 0u);
+  }
+}
 
 TEST_F(HandHintTest, OneWaySlideShowsSlidesFadesAndStartsOverEachRound) {
   engine::Sprite* hand = hint->handSprite;

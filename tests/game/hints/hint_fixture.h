@@ -26,7 +26,7 @@ class HintOverlayTest : public ::testing::Test {
     hint = h.findFirst<Hand_Indication>();
   }
 
-  static bool parked(const engine::Sprite* s) {
+  static bool parked(const engine::Node* s) {
     return s->getOpacity() == 0 && s->getPosition() == Hand_Indication::kParked;
   }
   static float S() { return (ScaleX() + ScaleY()) * 0.5f; }

@@ -112,8 +112,10 @@ TEST_F(SetUpTest, TheFirstPlayHintIsSharedWithLevelModeAndTheFirstTouchHidesIt) 
   EXPECT_TRUE(h.settings().getBool("FirstIndication"));
   EXPECT_GT(_hndTPA->handSprite->getNumberOfRunningActions(), 0u);
   waitForInput();
+  EXPECT_EQ(_hndTPA->captionLabel->getOpacity(), 255);
   h.tap(onSpawnLine(400));
   EXPECT_EQ(_hndTPA->handSprite->getNumberOfRunningActions(), 0u);
+  EXPECT_EQ(_hndTPA->captionLabel->getOpacity(), 0);
   EXPECT_TRUE(area()->isPouring);
   EXPECT_TRUE(area()->isScheduled(&PlayArea_TIme::CollisionMethod));
 
