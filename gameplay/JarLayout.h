@@ -1,6 +1,7 @@
 #pragma once
-// The jar layout table of level mode: where each jar, its cap, its three fill markers and its
-// spawn line stand, in design units, and the jar draw that picks the row of a new level.
+// The jar table (gameplay/JarTable.h) as the play areas read it: where each jar, its cap, its
+// three fill markers and its spawn line stand, in design units; and the jar draw that picks the
+// row of a new level.
 
 #include <array>
 #include <optional>
@@ -8,6 +9,7 @@
 #include <string>
 
 #include "engine/geometry.h"
+#include "gameplay/JarTable.h"
 
 /// One row of the jar table; every value is in design units (scale before use).
 struct JarLayout {
@@ -27,7 +29,7 @@ struct SecondCap {
 namespace jars {
 
 /// Jar numbers run from 1 to this.
-inline constexpr int kLastJar = 50;
+inline constexpr int kLastJar = jar_table::kJarCount;
 
 /// True for the jars that have a row: 1..50 without 8, 16, 19, 25, 29 and 30.
 bool hasRow(int jar);

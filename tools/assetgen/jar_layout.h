@@ -1,15 +1,16 @@
 #pragma once
-// The jar layout table of the level play area, in design units, and the second caps. The play
-// area reads the same numbers; here they fix where each generated jar's glass must be.
+// The jar table (gameplay/JarTable.h, shared with the play area) in the generator's units: here
+// its numbers fix where each generated jar's glass must be.
 
 #include <array>
 #include <optional>
 
+#include "gameplay/JarTable.h"
 #include "geom.h"
 
 namespace assetgen {
 
-inline constexpr int kJarCount = 50;
+inline constexpr int kJarCount = jar_table::kJarCount;
 
 struct JarLayout {
   int jar = 0;
