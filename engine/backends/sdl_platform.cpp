@@ -15,6 +15,7 @@
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
+#include "engine/standins/pause_notice.h"
 #include "engine/view.h"
 #include "engine/window_shape.h"
 #include "sdl_input.h"
@@ -89,7 +90,7 @@ struct SdlPlatform::Impl {
     if (!director.isAnimating()) director.drawFrame();
   }
   void updateLifecycle() {
-    const bool wantBackground = minimized || !focused;
+    const bool wantBackground = minimized || !focused || paused;
     if (wantBackground == background) return;
     background = wantBackground;
     pacer.reset();
@@ -121,7 +122,7 @@ struct SdlPlatform::Impl {
       case SDL_WINDOWEVENT_FOCUS_LOST:
         input.cancelTouch(Director::instance());
         focused = false;
-        updateLifecycle();
+        pause();
         break;
       case SDL_WINDOWEVENT_FOCUS_GAINED:
         focused = true;
@@ -134,6 +135,42 @@ struct SdlPlatform::Impl {
         break;
     }
   }
+  // Losing the focus pauses the game until the player clicks in the window again, with a notice
+  // saying so over its last frame.
+  void pause() {
+    paused = true;
+    pauseNotice.show();
+    updateLifecycle();
+    redrawIfStill();
+  }
+  /// While paused, a click (or a tap) goes on; the game sees none of that input. True when
+  /// `e` was taken.
+  bool takeWhilePaused(const SDL_Event& e) {
+    if (!paused) return false;
+    switch (e.type) {
+      case SDL_MOUSEBUTTONDOWN:
+      case SDL_FINGERDOWN:
+        clickStarted = true;
+        return true;
+      case SDL_MOUSEBUTTONUP:
+      case SDL_FINGERUP:
+        if (!clickStarted) return true;
+        clickStarted = false;
+        paused = false;
+        focused = true;  // a click in the window has the player's attention
+        pauseNotice.hide();
+        updateLifecycle();
+        redrawIfStill();
+        return true;
+      case SDL_MOUSEMOTION:
+      case SDL_FINGERMOTION:
+      case SDL_KEYDOWN:
+      case SDL_KEYUP:
+        return developerKeyOf(e) == DeveloperKey::kNone;
+      default:
+        return false;
+    }
+  }
   void handle(const SDL_Event& e, SdlPlatform& self) {
     Director& director = Director::instance();
     if (e.type == SDL_QUIT) {
@@ -144,6 +181,7 @@ struct SdlPlatform::Impl {
       handleWindowEvent(e.window);
       return;
     }
+    if (takeWhilePaused(e)) return;
     switch (developerKeyOf(e)) {
       case DeveloperKey::kFullscreen:
         self.toggleFullscreen();
@@ -190,6 +228,9 @@ struct SdlPlatform::Impl {
   bool minimized = false;
   bool focused = true;
   bool background = false;
+  bool paused = false;
+  bool clickStarted = false;  // the button went down while paused
+  standins::PauseNotice pauseNotice;
   bool quit = false;
   std::vector<std::uint64_t> shotFrames;
   std::size_t nextShot = 0;
@@ -365,5 +406,7 @@ bool SdlPlatform::isFullscreen() const {
 }
 
 bool SdlPlatform::isInBackground() const { return impl_->background; }
+
+bool SdlPlatform::isPaused() const { return impl_->paused; }
 
 }  // namespace engine::sdl

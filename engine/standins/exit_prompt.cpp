@@ -47,12 +47,12 @@ void ExitPrompt::placeButtons() {
 
 void ExitPrompt::draw(Renderer& renderer, Size designSize) {
   placeButtons();
-  fillRect(renderer, {0, 0, designSize.width, designSize.height}, {0, 0, 0, 150});
+  fillRect(renderer, {0, 0, designSize.width, designSize.height}, look::kDim);
   const Rect panel = panelRect(designSize);
-  fillRect(renderer, panel, {250, 246, 236, 255});
-  question_.draw(renderer, {designSize.width / 2, panel.maxY() - 80.0f}, {40, 44, 60, 255});
-  quitButton_.draw(renderer, {220, 80, 70, 255}, {255, 255, 255, 255});
-  stayButton_.draw(renderer, {60, 150, 90, 255}, {255, 255, 255, 255});
+  drawPanel(renderer, panel);
+  question_.draw(renderer, {designSize.width / 2, panel.maxY() - 90.0f}, look::kInk);
+  quitButton_.draw(renderer, look::kCoral);
+  stayButton_.draw(renderer, look::kLeaf);
 }
 
 bool ExitPrompt::handleTouch(TouchPhase phase, Vec2 world) {

@@ -5,6 +5,7 @@
 
 #include "engine/director.h"
 #include "engine/renderer.h"
+#include "engine/window_shape.h"
 
 namespace engine::standins {
 
@@ -56,8 +57,10 @@ float SimulatedVideo::secondsLeft() const {
 
 Rect SimulatedVideo::closeRect() const {
   const Size win = Director::instance().getWinSize();
-  return {win.width - kCloseMargin - kCloseSide, win.height - kCloseMargin - kCloseSide, kCloseSide,
-          kCloseSide};
+  // Round on the game's window.
+  const float high = kCloseSide * kTallScreenSqueeze;
+  return {win.width - kCloseMargin - kCloseSide, win.height - kCloseMargin - high, kCloseSide,
+          high};
 }
 
 Rect SimulatedVideo::learnMoreRect() const {
@@ -86,22 +89,28 @@ void SimulatedVideo::placeButtons() {
 
 void SimulatedVideo::draw(Renderer& renderer, Size designSize) {
   placeButtons();
-  fillRect(renderer, {0, 0, designSize.width, designSize.height}, {8, 10, 18, 255});
+  fillRect(renderer, {0, 0, designSize.width, designSize.height}, look::kSeaNight);
   const Rect area = videoArea(designSize);
+  // The picture sits in a navy frame with rounded corners, like the game's panels.
+  fillRoundedRect(renderer,
+                  {area.minX() - 8, area.minY() - 8, area.size.width + 16, area.size.height + 16},
+                  28, look::kInk);
   drawPicture(renderer, area);
 
   // How far the video has played, under the picture.
   const float played = length_ > 0.0f ? elapsed_ / length_ : 1.0f;
-  const Rect track{area.minX(), area.minY() - 14.0f, area.size.width, 8.0f};
-  fillRect(renderer, track, {60, 64, 80, 255});
-  fillRect(renderer, {track.origin, {track.size.width * played, track.size.height}},
-           {250, 200, 60, 255});
+  const Rect track{area.minX(), area.minY() - 30.0f, area.size.width, 14.0f};
+  fillRoundedRect(renderer, track, 7, look::kInk);
+  if (played > 0.0f) {
+    fillRoundedRect(renderer, {track.origin, {track.size.width * played, track.size.height}}, 7,
+                    look::kSun);
+  }
 
-  title_.draw(renderer, {designSize.width / 2, area.maxY() + 90.0f}, {255, 255, 255, 255});
-  unit_.draw(renderer, {designSize.width / 2, area.maxY() + 50.0f}, {170, 180, 200, 255});
-  countdown_.draw(renderer, {designSize.width / 2, area.minY() - 170.0f}, {250, 200, 60, 255});
-  closeButton_.draw(renderer, {70, 74, 90, 255}, {255, 255, 255, 255});
-  learnMoreButton_.draw(renderer, {40, 140, 220, 255}, {255, 255, 255, 255});
+  title_.draw(renderer, {designSize.width / 2, area.maxY() + 100.0f}, look::kWhite, look::kInk);
+  unit_.draw(renderer, {designSize.width / 2, area.maxY() + 50.0f}, look::kCreamShade);
+  countdown_.draw(renderer, {designSize.width / 2, area.minY() - 175.0f}, look::kSun, look::kInk);
+  closeButton_.draw(renderer, look::kCoral);
+  learnMoreButton_.draw(renderer, look::kSky);
 }
 
 void SimulatedVideo::drawPicture(Renderer& renderer, const Rect& area) const {
@@ -122,7 +131,8 @@ void SimulatedVideo::drawPicture(Renderer& renderer, const Rect& area) const {
   const float side = area.size.height * 0.22f;
   const float x = area.minX() + (area.size.width - side) * t;
   const float y = area.minY() + (area.size.height - side) * std::abs(std::sin(elapsed_ * 3.0f));
-  fillRect(renderer, {x, y, side, side}, {255, 255, 255, 230});
+  fillRoundedRect(renderer, {x, y, side, side * kTallScreenSqueeze}, side / 2,
+                  {255, 255, 255, 230});
 }
 
 bool SimulatedVideo::handleTouch(TouchPhase phase, Vec2 world) {

@@ -276,27 +276,73 @@ TEST_F(WindowPlatformTest, EscapeBackspaceAndAcBackAreTheBackKey) {
 
 TEST_F(WindowPlatformTest, MinimisingOrLosingFocusSendsTheGameToTheBackgroundOnce) {
   ASSERT_TRUE(platform_);
+  const SDL_Event click[] = {mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250),
+                             mouseButton(SDL_MOUSEBUTTONUP, 150, 250)};
   struct Step {
-    Uint8 event;
+    std::vector<SDL_Event> events;
     std::vector<std::string> calls;  // all calls so far
     bool background;
+    bool paused;
   };
   const Step steps[] = {
-      {SDL_WINDOWEVENT_MINIMIZED, {"background"}, true},
-      {SDL_WINDOWEVENT_RESTORED, {"background", "foreground"}, false},
-      {SDL_WINDOWEVENT_FOCUS_LOST, {"background", "foreground", "background"}, true},
-      {SDL_WINDOWEVENT_MINIMIZED, {"background", "foreground", "background"}, true},
-      {SDL_WINDOWEVENT_RESTORED, {"background", "foreground", "background"}, true},  // unfocused
-      {SDL_WINDOWEVENT_FOCUS_GAINED,
+      {{window(SDL_WINDOWEVENT_MINIMIZED)}, {"background"}, true, false},
+      {{window(SDL_WINDOWEVENT_RESTORED)}, {"background", "foreground"}, false, false},
+      {{window(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {"background", "foreground", "background"},
+       true,
+       true},
+      {{window(SDL_WINDOWEVENT_MINIMIZED)}, {"background", "foreground", "background"}, true, true},
+      {{window(SDL_WINDOWEVENT_RESTORED)}, {"background", "foreground", "background"}, true, true},
+      // Back in focus, the game still waits for the player's click.
+      {{window(SDL_WINDOWEVENT_FOCUS_GAINED)},
+       {"background", "foreground", "background"},
+       true,
+       true},
+      {{click[0], click[1]},
        {"background", "foreground", "background", "foreground"},
+       false,
        false},
   };
   for (const Step& step : steps) {
-    deliver({window(step.event)});
-    EXPECT_EQ(app_.calls, step.calls) << "after window event " << int{step.event};
-    EXPECT_EQ(platform_->isInBackground(), step.background);
-    EXPECT_EQ(Director::instance().isAnimating(), !step.background);
+    deliver(step.events);
+    const std::size_t index = static_cast<std::size_t>(&step - steps);
+    EXPECT_EQ(app_.calls, step.calls) << "after step " << index;
+    EXPECT_EQ(platform_->isInBackground(), step.background) << "after step " << index;
+    EXPECT_EQ(platform_->isPaused(), step.paused) << "after step " << index;
+    EXPECT_EQ(Director::instance().isAnimating(), !step.background) << "after step " << index;
   }
+  EXPECT_TRUE(log().empty()) << "the click that goes on is not the game's";
+}
+
+TEST_F(WindowPlatformTest, LosingTheFocusShowsAPauseNoticeUntilAClick) {
+  ASSERT_TRUE(platform_);
+  platform_->setWindowSize(540, 924);
+  // The window's pixel showing design point (x, y).
+  auto shown = [this](float x, float y) {
+    engine::Picture frame;
+    platform_->renderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
+    Director::instance().drawFrame();
+    const int px = static_cast<int>(x / 768 * 540);
+    const int py = static_cast<int>((1024 - y) / 1024 * 924);
+    const std::uint8_t* p = &frame.rgba[(static_cast<std::size_t>(py) * frame.width + px) * 4];
+    return engine::Color4B{p[0], p[1], p[2], 255};
+  };
+  const engine::Vec2 onPanel{150, 512};  // inside the notice's panel, left of its words
+  const engine::Vec2 aside{40, 950};     // the game, outside the panel
+  ASSERT_TRUE(near(shown(onPanel.x, onPanel.y), kGreen));
+
+  deliver({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+  const engine::Color4B panel = shown(onPanel.x, onPanel.y);
+  EXPECT_GT(panel.r, 200) << panel << ": the cream panel";
+  EXPECT_GT(panel.b, 150) << panel;
+  const engine::Color4B dimmed = shown(aside.x, aside.y);
+  EXPECT_LT(dimmed.g, 150) << dimmed << ": the game dimmed under the notice";
+
+  deliver({window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+  EXPECT_GT(shown(onPanel.x, onPanel.y).r, 200) << "the notice waits for a click";
+  deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 270, 462), mouseButton(SDL_MOUSEBUTTONUP, 270, 462)});
+  EXPECT_TRUE(near(shown(onPanel.x, onPanel.y), kGreen));
+  EXPECT_TRUE(near(shown(aside.x, aside.y), kGreen));
 }
 
 TEST_F(WindowPlatformTest, DeveloperKeysToggleOverlaysAndF12SavesTheWindow) {

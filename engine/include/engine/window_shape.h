@@ -7,8 +7,13 @@
 
 namespace engine {
 
+/// The screens' vertical squeeze of the 768 x 1024 design: on the game's window a design unit
+/// is 1 / 0.78 times as tall as it is wide, so what the platform draws in design units over the
+/// game squeezes its height by this to keep its proportions.
+inline constexpr float kTallScreenSqueeze = 0.78f;
+
 /// Width over height of the game's window: 0.78 x 768 / 1024 = 0.585.
-inline constexpr float kWindowAspect = 0.78f * 768.0f / 1024.0f;
+inline constexpr float kWindowAspect = kTallScreenSqueeze * 768.0f / 1024.0f;
 
 /// Default window and headless frame in pixels: the game's shape, and it fits a 1080p desktop.
 inline constexpr Size kDefaultWindowSize{540, 924};

@@ -78,6 +78,9 @@ class SdlPlatform {
   bool isFullscreen() const;
   /// True between the application's enterBackground() and enterForeground().
   bool isInBackground() const;
+  /// True from the window losing the focus until the player clicks in it: the game is in the
+  /// background and a "click to go on" notice lies over its last frame.
+  bool isPaused() const;
 
  private:
   struct Impl;

@@ -1,0 +1,32 @@
+#pragma once
+// What the desktop window shows while the game waits for the player to come back (the window
+// lost the focus): the game's last frame dimmed under "Paused" and "Click to go on". A phone
+// pauses a game in the background by itself; a desktop window would otherwise just freeze.
+
+#include <memory>
+
+#include "engine/platform_overlay.h"
+
+namespace engine::standins {
+
+class PauseNotice final : public PlatformOverlay {
+ public:
+  PauseNotice();
+  ~PauseNotice() override;
+  PauseNotice(const PauseNotice&) = delete;
+  PauseNotice& operator=(const PauseNotice&) = delete;
+
+  /// Lays the notice over the game (drawn by every frame the director draws).
+  void show();
+  void hide();
+
+  bool isActive() const override { return showing_; }
+  void draw(Renderer& renderer, Size designSize) override;
+
+ private:
+  struct Texts;
+  bool showing_ = false;
+  std::unique_ptr<Texts> texts_;
+};
+
+}  // namespace engine::standins
