@@ -5,8 +5,6 @@
 set(QUILL_GAME_FONT "/usr/share/fonts/truetype/comfortaa/Comfortaa-Bold.ttf"
     CACHE FILEPATH "Bold TrueType font installed as COUTURE-BLD.ttf")
 set(QUILL_GAME_FONT_LICENSE "/usr/share/doc/fonts-comfortaa/copyright")
-# Kept for the targets that read the old name.
-set(QUILL_FONT_SOURCE "${QUILL_GAME_FONT}")
 if(EXISTS "${QUILL_GAME_FONT}")
   configure_file("${QUILL_GAME_FONT}" "${QUILL_ASSET_DIR}/COUTURE-BLD.ttf" COPYONLY)
   if(EXISTS "${QUILL_GAME_FONT_LICENSE}")

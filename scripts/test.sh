@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # Checks the C++ formatting, builds everything and runs every test.
 # Usage: scripts/test.sh [preset]  (debug | release | asan-ubsan)
-# With the default preset it also builds the release player that scripts/play.sh runs, so an
-# optimised-build warning cannot break the play command unnoticed.
+# With the default preset it also builds, optimised, what the README runs from build/release:
+# the player that scripts/play.sh starts, the autoplayer and the benchmarks (so an optimised-build
+# warning cannot break them unnoticed either).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-debug}
@@ -13,5 +14,5 @@ cmake --build --preset "$preset"
 ctest --preset "$preset"
 if [ "$preset" = debug ]; then
   cmake --preset release
-  cmake --build --preset release --target quillmoor
+  cmake --build --preset release --target quillmoor quillmoor_autoplay benchmarks
 fi
