@@ -18,3 +18,11 @@ function(quill_warnings target)
     target_compile_options(${target} PRIVATE -Werror)
   endif()
 endfunction()
+
+# A libFuzzer target (clang only): the sanitizers that turn a bad input into a finding, and our
+# warnings. The code under test is listed among its sources, so that coverage sees inside it.
+function(quill_fuzz_target target)
+  target_compile_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  target_link_options(${target} PRIVATE -fsanitize=fuzzer,address,undefined)
+  quill_warnings(${target})
+endfunction()

@@ -123,16 +123,8 @@ class DictReader {
   std::string error_;
 };
 
-}  // namespace
-
-std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
-                                                   std::string& error) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed) {
-    error = parsed.status == pugi::status_file_not_found ? "no such file" : parsed.description();
-    return std::nullopt;
-  }
+std::optional<ParticleDefinition> fromDocument(const pugi::xml_document& document,
+                                               std::string& error) {
   const pugi::xml_node dict = document.child("plist").child("dict");
   if (!dict) {
     error = "not a property list holding a <dict>";
@@ -173,6 +165,29 @@ std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& 
     return std::nullopt;
   }
   return d;
+}
+
+}  // namespace
+
+std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
+                                                   std::string& error) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
+  if (!parsed) {
+    error = parsed.status == pugi::status_file_not_found ? "no such file" : parsed.description();
+    return std::nullopt;
+  }
+  return fromDocument(document, error);
+}
+
+std::optional<ParticleDefinition> readParticleText(std::string_view text, std::string& error) {
+  pugi::xml_document document;
+  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
+  if (!parsed) {
+    error = parsed.description();
+    return std::nullopt;
+  }
+  return fromDocument(document, error);
 }
 
 }  // namespace engine

@@ -4,6 +4,7 @@
 #include <filesystem>
 #include <optional>
 #include <string>
+#include <string_view>
 
 #include "engine/particle_definition.h"
 
@@ -14,5 +15,8 @@ namespace engine {
 /// a property list holding a dictionary, or gives a known key a value of the wrong kind.
 std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
                                                    std::string& error);
+
+/// The same for the file's bytes already in memory.
+std::optional<ParticleDefinition> readParticleText(std::string_view text, std::string& error);
 
 }  // namespace engine
