@@ -1,12 +1,10 @@
 // A player's phone dies or the game is killed while it is saving: whatever a flush reported as
 // done must still be there afterwards, and the file must never be left damaged.
 
-#include <chrono>
 #include <random>
 #include <signal.h>
 #include <string>
 #include <sys/wait.h>
-#include <thread>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
@@ -24,7 +22,7 @@ using testing::TempFolder;
 // Runs in the forked child: flushes forever, telling the parent each value once it is saved.
 [[noreturn]] void flushStorm(const std::filesystem::path& file, int reportFd) {
   SettingsStore settings(file);
-  for (int i = 1;; ++i) {
+  for (int i = settings.getInt("n") + 1;; ++i) {
     settings.setInt("n", i);
     // A few kilobytes that change with every flush, so a torn write cannot look whole.
     settings.setString("padding", std::string(4096 + static_cast<std::size_t>(i % 97),
@@ -34,27 +32,25 @@ using testing::TempFolder;
   }
 }
 
-// Reads every value the child managed to report; the pipe keeps them after the child is gone.
-int lastReported(int readFd) {
-  int last = 0;
+// Reads one reported value; 0 once the child is gone and every report was read.
+int nextReport(int readFd) {
   int value = 0;
-  while (::read(readFd, &value, sizeof value) == sizeof value) last = value;
-  return last;
+  return ::read(readFd, &value, sizeof value) == sizeof value ? value : 0;
 }
 
+// Each round kills the child once it has reported a number of flushes drawn from a fixed seed,
+// so the storm does not depend on how fast the machine is; where in its next flush the kill
+// lands is up to the scheduler, which is the point.
 TEST(SettingsCrash, AProcessKilledDuringAStormOfFlushesLosesNothingFlushed) {
-  std::random_device seedSource;
-  const unsigned seed = seedSource();
-  std::mt19937 random(seed);
-  SCOPED_TRACE("seed " + std::to_string(seed));
+  std::mt19937 random(20241224);
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  int before = 0;  // the value on disk when the round starts
 
-  for (int round = 0; round < 5; ++round) {
+  for (int round = 0; round < 20; ++round) {
     SCOPED_TRACE("round " + std::to_string(round));
-    TempFolder folder;
-    const auto file = folder / "settings.dat";
     int pipeFds[2];
     ASSERT_EQ(::pipe(pipeFds), 0);
-
     const pid_t child = ::fork();
     ASSERT_GE(child, 0);
     if (child == 0) {
@@ -62,24 +58,36 @@ TEST(SettingsCrash, AProcessKilledDuringAStormOfFlushesLosesNothingFlushed) {
       flushStorm(file, pipeFds[1]);
     }
     ::close(pipeFds[1]);
-    const auto lifetime =
-        std::chrono::milliseconds(std::uniform_int_distribution<int>(30, 250)(random));
-    std::this_thread::sleep_for(lifetime);
+    const int reports = std::uniform_int_distribution<int>(1, 30)(random);
+    int flushed = 0;
+    for (int seen = 0; seen < reports; ++seen) {
+      flushed = nextReport(pipeFds[0]);
+      ASSERT_NE(flushed, 0) << "the child stopped after " << seen << " flushes";
+      if (seen == 0) {
+        EXPECT_EQ(flushed, before + 1) << "the values go on from the one on disk";
+      }
+    }
     ASSERT_EQ(::kill(child, SIGKILL), 0);
     int status = 0;
     ASSERT_EQ(::waitpid(child, &status, 0), child);
     ASSERT_TRUE(WIFSIGNALED(status)) << "the child stopped by itself with status " << status;
-    const int flushed = lastReported(pipeFds[0]);
+    for (int late = nextReport(pipeFds[0]); late != 0; late = nextReport(pipeFds[0])) {
+      flushed = late;
+    }
     ::close(pipeFds[0]);
-    ASSERT_GT(flushed, 0) << "the child never finished a flush in " << lifetime.count() << " ms";
 
     StderrCapture stderrText;
-    SettingsStore reopened(file);
+    const SettingsStore reopened(file);
     EXPECT_EQ(stderrText.text(), "") << "the file was left damaged";
     EXPECT_GE(reopened.getInt("n"), flushed);
     // The value written at most one flush after the last report: the kill may land after the
     // rename but before the report.
     EXPECT_LE(reopened.getInt("n"), flushed + 1);
+    before = reopened.getInt("n");
+  }
+  // Reopening also cleared what the killed flushes left behind.
+  for (const auto& entry : std::filesystem::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path(), file);
   }
 }
 
