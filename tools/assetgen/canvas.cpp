@@ -9,6 +9,8 @@
 #include <cmath>
 #include <stdexcept>
 
+#include "sizes.h"
+
 namespace assetgen {
 
 Font::Font(const std::string& path) {
@@ -52,10 +54,11 @@ void Canvas::useDesignFrame(double left, double bottom) {
 }
 
 void Canvas::useVisualFrame(double squeezeX, double squeezeY) {
+  const double onScreenY = squeezeY * kWindowStretch;
   cairo_identity_matrix(cr_);
-  cairo_scale(cr_, 1 / squeezeX, 1 / squeezeY);
+  cairo_scale(cr_, 1 / squeezeX, 1 / onScreenY);
   visualWidth_ = width_ * squeezeX;
-  visualHeight_ = height_ * squeezeY;
+  visualHeight_ = height_ * onScreenY;
 }
 
 void Canvas::save(const std::string& path) const {

@@ -43,9 +43,10 @@ class Canvas {
   /// From here on, (x, y) with y up address the picture whose lower-left corner is at
   /// (left, bottom) in design units.
   void useDesignFrame(double left, double bottom);
-  /// From here on, draw in a visual frame of `width` x `height / squeezeY` (y down, pixels):
-  /// the game shows this picture squeezed by (squeezeX, squeezeY), so pre-stretching by the
-  /// inverse makes it look undistorted on screen.
+  /// From here on, draw in the visual frame (y down, pixels) of a picture that the game shows at
+  /// scale (squeezeX, squeezeY) on its window, which stretches design units by kWindowStretch
+  /// vertically: the frame is `width * squeezeX` x `height * squeezeY * kWindowStretch`, and
+  /// what is drawn in it looks undistorted on screen.
   void useVisualFrame(double squeezeX, double squeezeY);
   double visualWidth() const { return visualWidth_; }
   double visualHeight() const { return visualHeight_; }

@@ -52,7 +52,8 @@ void logo(cairo_t* cr, const Font& font, double cx, double cy, double size) {
 void paintSplash(const PaintContext& ctx) {
   {
     Canvas canvas(768, kFittedBackgroundHeight);
-    seaBackdrop(canvas.cr(), 768, kFittedBackgroundHeight, false, 7);
+    canvas.useVisualFrame(1, 1);  // stretched by 1.285 inside the layer squeezed by 0.78
+    seaBackdrop(canvas.cr(), 768, canvas.visualHeight(), false, 7);
     ctx.save(canvas, "QB_SpaceScreenPortrait.png");
   }
   {
@@ -137,17 +138,19 @@ void gear(cairo_t* cr, double cx, double cy, double r) {
 void paintMainMenu(const PaintContext& ctx) {
   {
     Canvas canvas(768, 1024);
+    canvas.useVisualFrame(1, 1);
     cairo_t* cr = canvas.cr();
-    seaBackdrop(cr, 768, 1024, false, 2);
+    const double down = kWindowStretch;  // picture rows to the visual frame's
+    seaBackdrop(cr, 768, canvas.visualHeight(), false, 2);
     // Puffers drifting in the corners, well clear of the buttons.
-    drawPuffer(cr, 2, 110, 330, 38);
-    drawPuffer(cr, 7, 676, 420, 30);
-    drawPuffer(cr, 13, 640, 720, 26);
-    drawPuffer(cr, 22, 90, 760, 22);
+    drawPuffer(cr, 2, 110, 330 * down, 38);
+    drawPuffer(cr, 7, 676, 420 * down, 30);
+    drawPuffer(cr, 13, 640, 720 * down, 26);
+    drawPuffer(cr, 22, 90, 760 * down, 22);
     ctx.save(canvas, "MS_BG.png");
   }
   {
-    Canvas canvas(640, 267);
+    Canvas canvas(640, canvasHeight(200, kButtonSqueeze));
     canvas.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = canvas.cr();
     logo(cr, ctx.font, 320, 92, 112);
@@ -162,13 +165,13 @@ void paintMainMenu(const PaintContext& ctx) {
   } buttons[] = {{"MS_Btn_Quest.png", "LEVELS", palette::kCoral},
                  {"MS_Btn_Timer.png", "TIME ATTACK", palette::kSky}};
   for (const auto& b : buttons) {
-    Canvas canvas(380, 143);
+    Canvas canvas(380, canvasHeight(107, kButtonSqueeze));
     canvas.useVisualFrame(1, kButtonSqueeze);
     pillButton(canvas.cr(), ctx.font, 0, 0, 380, canvas.visualHeight(), b.colour, b.text, 50);
     ctx.save(canvas, b.name);
   }
   {
-    Canvas tab(100, 133);
+    Canvas tab(100, canvasHeight(100, kButtonSqueeze));
     tab.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = tab.cr();
     roundedRect(cr, 3, 3, 130, tab.visualHeight() - 6, 26);
@@ -179,21 +182,21 @@ void paintMainMenu(const PaintContext& ctx) {
     cairo_stroke(cr);
     ctx.save(tab, "MS_SettingBG.png");
 
-    Canvas button(64, 85);
+    Canvas button(64, canvasHeight(64, kButtonSqueeze));
     button.useVisualFrame(1, kButtonSqueeze);
     roundBadge(button.cr(), 32, 32, 30, palette::kSky);
     gear(button.cr(), 32, 32, 19);
     ctx.save(button, "MS_SettingBtn.png");
   }
   for (int on = 0; on < 2; ++on) {
-    Canvas music(76, 101);
+    Canvas music(76, canvasHeight(76, kButtonSqueeze));
     music.useVisualFrame(1, kButtonSqueeze);
     roundBadge(music.cr(), 38, 38, 35, on ? palette::kLeaf : palette::kGrey);
     iconNote(music.cr(), 38, 38, 44);
     if (!on) offSlash(music.cr(), 38, 38, 44);
     ctx.save(music, on ? "MS_Music_on.png" : "MS_Music_off.png");
 
-    Canvas sound(76, 101);
+    Canvas sound(76, canvasHeight(76, kButtonSqueeze));
     sound.useVisualFrame(1, kButtonSqueeze);
     roundBadge(sound.cr(), 38, 38, 35, on ? palette::kSun : palette::kGrey);
     iconSpeaker(sound.cr(), 38, 38, 44);
@@ -201,7 +204,7 @@ void paintMainMenu(const PaintContext& ctx) {
     ctx.save(sound, on ? "MS_Sound_on.png" : "MS_Sound-off.png");
   }
   {
-    Canvas shop(100, 133);
+    Canvas shop(100, canvasHeight(100, kButtonSqueeze));
     shop.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = shop.cr();
     roundBadge(cr, 50, 46, 44, palette::kGrape);
@@ -215,24 +218,26 @@ void paintMainMenu(const PaintContext& ctx) {
 void paintShop(const PaintContext& ctx) {
   {
     Canvas canvas(768, 1024);
+    canvas.useVisualFrame(1, 1);
     cairo_t* cr = canvas.cr();
-    seaBackdrop(cr, 768, 1024, false, 5);
-    roundedRect(cr, 150, 30, 468, 84, 30);
+    const double down = kWindowStretch;  // picture rows to the visual frame's
+    seaBackdrop(cr, 768, canvas.visualHeight(), false, 5);
+    roundedRect(cr, 150, 30 * down, 468, 84 * down, 30);
     setColour(cr, palette::kGrape);
     cairo_fill_preserve(cr);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 4);
     cairo_stroke(cr);
-    drawText(cr, ctx.font, "FISH SHOP", 384, 72, titleText(52));
+    drawText(cr, ctx.font, "FISH SHOP", 384, 72 * down, titleText(52));
     // The scrolling grid (660 wide, centred, from 40 to 890 above the bottom) sits on a soft
     // panel.
-    roundedRect(cr, 44, 130, 680, 864, 34);
+    roundedRect(cr, 44, 130 * down, 680, 864 * down, 34);
     setColour(cr, palette::kWhite, 0.25);
     cairo_fill(cr);
     ctx.save(canvas, "Shop_BG.png");
   }
   {
-    Canvas back(76, 101);
+    Canvas back(76, canvasHeight(76, kButtonSqueeze));
     back.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = back.cr();
     roundBadge(cr, 38, 38, 34, palette::kCoral);

@@ -68,8 +68,10 @@ void seaweed(cairo_t* cr, double x, double baseY, double height, Rgb colour) {
 }
 
 void paintBackground(const PaintContext& ctx, const std::string& name, bool darker) {
-  const double h = kFittedBackgroundHeight;
+  // Stretched by 1.285 inside the layer squeezed by 0.78: shown at the normal scale.
   Canvas canvas(768, kFittedBackgroundHeight);
+  canvas.useVisualFrame(1, 1);
+  const double h = canvas.visualHeight();
   cairo_t* cr = canvas.cr();
   const Rgb top = darker ? mix(palette::kSeaTop, palette::kSeaDeep, 0.45) : palette::kSeaTop;
   const Rgb bottom = darker ? palette::kSeaNight : palette::kSeaDeep;
@@ -123,7 +125,7 @@ void paintPlayItems(const PaintContext& ctx) {
   paintBackground(ctx, "PA_BG.png", false);
 
   {  // Status bar: a cream banner with a scalloped lower edge.
-    Canvas canvas(768, 154);
+    Canvas canvas(768, canvasHeight(120, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
     const double h = canvas.visualHeight();
@@ -145,7 +147,7 @@ void paintPlayItems(const PaintContext& ctx) {
   }
   {  // Dial frame and its fill: small enough to keep off the tallest caps below the status bar.
     for (int part = 0; part < 2; ++part) {
-      Canvas canvas(96, 123);
+      Canvas canvas(96, canvasHeight(96, kTallSqueeze));
       canvas.useVisualFrame(1, kTallSqueeze);
       cairo_t* cr = canvas.cr();
       const double c = 48;
@@ -171,7 +173,7 @@ void paintPlayItems(const PaintContext& ctx) {
     }
   }
   {  // The win tick: a large green disc that covers the whole dial, so a won jar cannot be missed.
-    Canvas canvas(140, 180);
+    Canvas canvas(140, canvasHeight(140, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
     const double c = 70;
@@ -199,7 +201,9 @@ void paintPlayItems(const PaintContext& ctx) {
       Canvas canvas(kMarkerWidth, kMarkerHeight);
       canvas.useVisualFrame(1, kTallSqueeze);
       cairo_t* cr = canvas.cr();
+      // A disc in the middle of the marker's box (the box is what the game's checks test).
       const double c = kMarkerWidth / 2.0;
+      cairo_translate(cr, 0, canvas.visualHeight() / 2 - c);
       cairo_arc(cr, c, c, c - 2, 0, 2 * M_PI);
       setColour(cr, reached ? palette::kSun : palette::kWhite, reached ? 1 : 0.55);
       cairo_fill_preserve(cr);
@@ -228,13 +232,13 @@ void paintPlayItems(const PaintContext& ctx) {
     ctx.save(canvas, "PA_Dummy.png");
   }
   {  // Back button and fish button.
-    Canvas back(76, 97);
+    Canvas back(76, canvasHeight(76, kTallSqueeze));
     back.useVisualFrame(1, kTallSqueeze);
     roundButton(back.cr(), 38, 36, 32, palette::kCoral);
     backArrow(back.cr(), 38, 36, 36);
     ctx.save(back, "back-button.png");
 
-    Canvas fish(88, 113);
+    Canvas fish(88, canvasHeight(88, kTallSqueeze));
     fish.useVisualFrame(1, kTallSqueeze);
     roundButton(fish.cr(), 44, 42, 38, palette::kSky);
     drawPuffer(fish.cr(), 1, 46, 43, 21);
@@ -297,7 +301,7 @@ void paintPlayItems(const PaintContext& ctx) {
       ctx.save(bar, part == 0 ? "PAT_Progress_back.png" : "PAT_Progress.png");
     }
 
-    Canvas icon(64, 82);
+    Canvas icon(64, canvasHeight(64, kTallSqueeze));
     icon.useVisualFrame(1, kTallSqueeze);
     cairo_t* ic = icon.cr();
     roundedRect(ic, 12, 16, 40, 44, 12);

@@ -26,11 +26,12 @@ TextStyle caption(double size) { return {size, palette::kInk, palette::kInk, 0, 
 void paintGameOver(const PaintContext& ctx) {
   {
     Canvas canvas(768, kFittedBackgroundHeight);
-    seaBackdrop(canvas.cr(), 768, kFittedBackgroundHeight, true, 9);
+    canvas.useVisualFrame(1, 1);  // stretched by 1.285 inside the layer squeezed by 0.78
+    seaBackdrop(canvas.cr(), 768, canvas.visualHeight(), true, 9);
     ctx.save(canvas, "GO_BG.png");
   }
   {
-    // Centred at layer y 518; score at 548, replay at 399 (squeezed by 0.78 on screen).
+    // Centred at layer y 518; score at 548, replay at 399 (upright on the window).
     Canvas canvas(560, 538);
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
@@ -39,7 +40,7 @@ void paintGameOver(const PaintContext& ctx) {
     panel(cr, 0, 0, 560, h, 40);
     drawText(cr, ctx.font, "GAME OVER", 280, 74, titleText(54));
     drawText(cr, ctx.font, "SCORE", 280, 128, caption(26));
-    scoreWell(cr, 280, centre - 30 * kTallSqueeze, 230, 82);
+    scoreWell(cr, 280, centre - 30 * kTallSqueeze * kWindowStretch, 230, 82);
     drawPuffer(cr, 1, 76, centre - 24, 26);
     drawPuffer(cr, 7, 484, centre - 24, 26);
     ctx.save(canvas, "GO_Popup.png");
@@ -52,8 +53,8 @@ void paintGameOver(const PaintContext& ctx) {
     const double h = canvas.visualHeight();
     const double centre = h / 2;
     panel(cr, 0, 0, 560, h, 40);
-    const double scoreY = centre - (670 - 518) * kTallSqueeze;
-    const double jarsY = centre - (460 - 518) * kTallSqueeze;
+    const double scoreY = centre - (670 - 518) * kTallSqueeze * kWindowStretch;
+    const double jarsY = centre - (460 - 518) * kTallSqueeze * kWindowStretch;
     drawText(cr, ctx.font, "SCORE", 280, scoreY - 52, caption(24));
     scoreWell(cr, 280, scoreY, 220, 74);
     drawText(cr, ctx.font, "JARS FILLED", 280, jarsY - 52, caption(24));
@@ -70,13 +71,13 @@ void paintGameOver(const PaintContext& ctx) {
                  {"GO_OverFill.png", "OVERFILL", palette::kCoral},
                  {"GO_TimeUp.png", "TIME UP", palette::kSun}};
   for (const auto& r : reasons) {
-    Canvas canvas(500, 115);
+    Canvas canvas(500, canvasHeight(90, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     ribbon(canvas.cr(), ctx.font, 0, 0, 500, canvas.visualHeight(), r.colour, r.text, 46);
     ctx.save(canvas, r.name);
   }
   {
-    Canvas canvas(260, 110);
+    Canvas canvas(260, canvasHeight(86, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     pillButton(canvas.cr(), ctx.font, 0, 0, 260, canvas.visualHeight(), palette::kLeaf, "REPLAY",
                40);
@@ -115,14 +116,14 @@ void paintVideoOffer(const PaintContext& ctx) {
     ctx.save(canvas, "WatchVide_popup.png");
   }
   {
-    Canvas canvas(400, 103);
+    Canvas canvas(400, canvasHeight(80, kTallSqueeze));
     canvas.useVisualFrame(kButtonSqueeze, kTallSqueeze);
     pillButton(canvas.cr(), ctx.font, 0, 0, canvas.visualWidth(), canvas.visualHeight(),
                palette::kLeaf, "WATCH VIDEO", 34);
     ctx.save(canvas, "Watch_videoBtn.png");
   }
   {
-    Canvas canvas(293, 77);
+    Canvas canvas(293, canvasHeight(60, kTallSqueeze));
     canvas.useVisualFrame(kButtonSqueeze, kTallSqueeze);
     pillButton(canvas.cr(), ctx.font, 0, 0, canvas.visualWidth(), canvas.visualHeight(),
                palette::kCoral, "NO THANKS", 28);
@@ -155,7 +156,7 @@ void paintLoading(const PaintContext& ctx) {
 void paintHintPictures(const PaintContext& ctx) {
   {
     // The hand's anchor is (0.3, 1): the fingertip sits 30 % across the top edge.
-    Canvas canvas(100, 154);
+    Canvas canvas(100, canvasHeight(120, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
     const double tip = 30;
@@ -184,7 +185,7 @@ void paintHintPictures(const PaintContext& ctx) {
     ctx.save(canvas, "Hand_Indication.png");
   }
   {
-    Canvas canvas(110, 141);
+    Canvas canvas(110, canvasHeight(110, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
     cairo_arc(cr, 55, 55, 48, 0, 2 * M_PI);
@@ -198,7 +199,7 @@ void paintHintPictures(const PaintContext& ctx) {
   }
   {
     // Anchor (0.5, 0): the arrow stands on the middle of its bottom edge and points up.
-    Canvas canvas(64, 115);
+    Canvas canvas(64, canvasHeight(90, kTallSqueeze));
     canvas.useVisualFrame(1, kTallSqueeze);
     cairo_t* cr = canvas.cr();
     cairo_move_to(cr, 32, 4);

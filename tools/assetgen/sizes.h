@@ -34,4 +34,15 @@ inline constexpr int kFittedBackgroundHeight = 1250;
 inline constexpr double kTallSqueeze = 0.78;
 inline constexpr double kButtonSqueeze = 0.75;
 
+/// The game's window (width : height = 0.78 x 768 : 1024) shows a design unit this many times as
+/// tall as it is wide, which undoes the tall-screen squeeze: what the play areas squeeze by 0.78
+/// is upright on screen, and what a screen shows at its normal scale is stretched by 1 / 0.78.
+inline constexpr double kWindowStretch = 1 / kTallSqueeze;
+
+/// Height of a picture that the game shows at vertical scale `scaleY` (over its horizontal one)
+/// so that it looks `visualHeight` high on the window.
+constexpr int canvasHeight(double visualHeight, double scaleY) {
+  return static_cast<int>(visualHeight / (scaleY * kWindowStretch) + 0.5);
+}
+
 }  // namespace assetgen
