@@ -1,12 +1,12 @@
 #include "command_line.h"
 
 #include <algorithm>
-#include <charconv>
 #include <cmath>
 #include <functional>
 #include <initializer_list>
 #include <map>
 
+#include "engine/parse_number.h"
 #include "engine/standins/desktop_ads.h"
 
 namespace desktop {
@@ -16,19 +16,8 @@ namespace {
 constexpr int kMaxWindowSide = 16384;
 
 std::optional<double> parseSeconds(std::string_view text) {
-  double value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || !std::isfinite(value) || value < 0) return std::nullopt;
-  return value;
-}
-
-template <class Int>
-std::optional<Int> parseInteger(std::string_view text) {
-  Int value = 0;
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, value);
-  if (ec != std::errc() || ptr != end || text.empty()) return std::nullopt;
+  const auto value = engine::parseNumber<double>(text);
+  if (!value || *value < 0) return std::nullopt;
   return value;
 }
 
@@ -69,7 +58,7 @@ std::string takeShotTimes(CommandLine& o, std::string_view v) {
 }
 
 std::string takeSeed(CommandLine& o, std::string_view v) {
-  auto s = parseInteger<std::uint32_t>(v);
+  auto s = engine::parseNumber<std::uint32_t>(v);
   if (!s) return message({"--seed wants a whole number from 0 to 4294967295, not ", quoted(v)});
   o.seed = *s;
   return {};
@@ -80,8 +69,8 @@ std::string takeWindow(CommandLine& o, std::string_view v) {
   const std::string bad =
       message({"--window wants WIDTHxHEIGHT in pixels like 540x924, not ", quoted(v)});
   if (x == std::string_view::npos) return bad;
-  auto w = parseInteger<int>(v.substr(0, x));
-  auto h = parseInteger<int>(v.substr(x + 1));
+  auto w = engine::parseNumber<int>(v.substr(0, x));
+  auto h = engine::parseNumber<int>(v.substr(x + 1));
   if (!w || !h || *w < 1 || *h < 1 || *w > kMaxWindowSide || *h > kMaxWindowSide) return bad;
   o.windowWidth = *w;
   o.windowHeight = *h;

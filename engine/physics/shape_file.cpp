@@ -1,11 +1,11 @@
 #include "shape_file.h"
 
-#include <charconv>
 #include <cmath>
 #include <initializer_list>
 #include <numbers>
 #include <optional>
 
+#include "engine/parse_number.h"
 #include "plist_reader.h"
 
 namespace engine {
@@ -40,10 +40,8 @@ std::string_view trim(std::string_view s) {
 std::optional<double> parseReal(std::string_view s) {
   s = trim(s);
   if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  double value = 0.0;
-  const auto [end, ec] = std::from_chars(s.data(), s.data() + s.size(), value);
-  if (ec != std::errc() || end != s.data() + s.size() || !std::isfinite(value)) return std::nullopt;
-  if (std::abs(value) > kMaxCoordinate) return std::nullopt;
+  const auto value = parseNumber<double>(s);
+  if (!value || std::abs(*value) > kMaxCoordinate) return std::nullopt;
   return value;
 }
 
@@ -109,13 +107,10 @@ class Fields {
   std::uint32_t mask(std::string_view key, std::uint32_t fallback) const {
     const PlistValue* v = optional(key);
     if (!v) return fallback;
-    const std::string_view text = trim(v->text);
-    long long value = 0;
-    const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-    if (v->kind != Kind::kInteger || ec != std::errc() || end != text.data() + text.size() ||
-        value < -2147483648LL || value > 4294967295LL)
+    const auto value = parseNumber<long long>(trim(v->text));
+    if (v->kind != Kind::kInteger || !value || *value < -2147483648LL || *value > 4294967295LL)
       fail(key, "is not a 32-bit <integer>");
-    return static_cast<std::uint32_t>(value);
+    return static_cast<std::uint32_t>(*value);
   }
 
   std::string text(std::string_view key) const {

@@ -23,6 +23,8 @@
 #include <optional>
 #include <vector>
 
+#include "engine/parse_number.h"
+
 namespace engine::settings_file {
 namespace {
 
@@ -81,16 +83,6 @@ std::optional<std::string> unescape(std::string_view field) {
   return raw;
 }
 
-// from_chars over the whole field, or nothing: "12x" and "" are not numbers.
-template <typename Number>
-std::optional<Number> parseWhole(std::string_view field) {
-  Number value{};
-  const char* end = field.data() + field.size();
-  const auto [ptr, ec] = std::from_chars(field.data(), end, value);
-  if (ec != std::errc{} || ptr != end || field.empty()) return std::nullopt;
-  return value;
-}
-
 std::optional<std::uint64_t> parseHex64(std::string_view field) {
   if (field.size() != 16) return std::nullopt;
   std::uint64_t value = 0;
@@ -123,10 +115,10 @@ std::optional<SettingsStore::Value> parseValue(char type, std::string_view field
       if (field == "1") return SettingsStore::Value{true};
       return std::nullopt;
     case 'i':
-      if (auto n = parseWhole<int>(field)) return SettingsStore::Value{*n};
+      if (auto n = parseNumber<int>(field)) return SettingsStore::Value{*n};
       return std::nullopt;
     case 'f':
-      if (auto f = parseWhole<float>(field)) return SettingsStore::Value{*f};
+      if (auto f = parseNumber<float>(field, NonFinite::kAccepted)) return SettingsStore::Value{*f};
       return std::nullopt;
     case 's':
       if (auto s = unescape(field)) return SettingsStore::Value{std::move(*s)};
@@ -194,7 +186,7 @@ Decoded decode(std::string_view bytes) {
   if (endFields.size() != 3 || endFields[0] != "end") return fail(kNoEndLine);
   // The end line is outside the checksum, so only one spelling of the count is allowed.
   const bool canonicalCount = endFields[1].size() == 1 || !endFields[1].starts_with('0');
-  const auto count = canonicalCount ? parseWhole<std::size_t>(endFields[1]) : std::nullopt;
+  const auto count = canonicalCount ? parseNumber<std::size_t>(endFields[1]) : std::nullopt;
   const auto checksum = parseHex64(endFields[2]);
   if (!count || !checksum) return fail("the end line is damaged");
   if (*checksum != fnv1a64(body)) return fail("checksum mismatch");

@@ -5,6 +5,7 @@
 
 #include "engine/debug_log.h"
 #include "engine/director.h"
+#include "engine/parse_number.h"
 #include "engine/settings_store.h"
 #include "notification_queue.h"
 #include "simulated_video.h"
@@ -30,15 +31,9 @@ std::optional<bool> parseSwitch(std::string_view text) {
 }
 
 std::optional<float> parseSeconds(std::string_view text) {
-  try {
-    std::size_t used = 0;
-    const std::string s(text);
-    const float v = std::stof(s, &used);
-    if (used != s.size() || !(v >= 0.0f) || v > 600.0f) return std::nullopt;
-    return v;
-  } catch (const std::exception&) {
-    return std::nullopt;
-  }
+  const auto v = parseNumber<float>(text);
+  if (!v || *v < 0.0f || *v > 600.0f) return std::nullopt;
+  return v;
 }
 
 constexpr std::string_view kUnitPrefix = "unit.";

@@ -1,8 +1,8 @@
 #include "command_line.h"
 
-#include <charconv>
 #include <string_view>
 
+#include "engine/parse_number.h"
 #include "gameplay/JarLayout.h"
 #include "gameplay/PlayArea.h"
 
@@ -10,11 +10,12 @@ namespace autoplay {
 
 namespace {
 
+// Reads the whole of `text` into `out`; false (and `out` as it was) when it is not a number.
 template <class Number>
-bool parseNumber(std::string_view text, Number& out) {
-  const char* end = text.data() + text.size();
-  auto [ptr, ec] = std::from_chars(text.data(), end, out);
-  return !text.empty() && ec == std::errc() && ptr == end;
+bool readInto(std::string_view text, Number& out) {
+  const auto value = engine::parseNumber<Number>(text);
+  if (value) out = *value;
+  return value.has_value();
 }
 
 }  // namespace
@@ -57,20 +58,20 @@ ParsedOptions parseOptions(int argc, char** argv) {
     } else if (arg == "--levels") {
       o.mode = Mode::kLevels;
       modeGiven = true;
-      ok = value(v) && parseNumber(v, o.levels) && o.levels > 0;
+      ok = value(v) && readInto(v, o.levels) && o.levels > 0;
     } else if (arg == "--jar" || arg == "--sweep") {
       o.mode = arg == "--jar" ? Mode::kJar : Mode::kSweep;
       modeGiven = true;
-      ok = value(v) && parseNumber(v, o.jar) && jars::hasRow(o.jar);
+      ok = value(v) && readInto(v, o.jar) && jars::hasRow(o.jar);
     } else if (arg == "--seed") {
-      ok = value(v) && parseNumber(v, o.seed);
+      ok = value(v) && readInto(v, o.seed);
     } else if (arg == "--count") {
-      ok = value(v) && parseNumber(v, o.count) && o.count >= PlayArea::kFewestFish &&
+      ok = value(v) && readInto(v, o.count) && o.count >= PlayArea::kFewestFish &&
            o.count <= PlayArea::kMostFish;
     } else if (arg == "--jobs") {
-      ok = value(v) && parseNumber(v, o.jobs) && o.jobs >= 0;
+      ok = value(v) && readInto(v, o.jobs) && o.jobs >= 0;
     } else if (arg == "--every") {
-      ok = value(v) && parseNumber(v, o.frameEvery) && o.frameEvery > 0;
+      ok = value(v) && readInto(v, o.frameEvery) && o.frameEvery > 0;
     } else if (arg == "--shots") {
       o.mode = Mode::kShots;
       modeGiven = true;
@@ -83,8 +84,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
       const std::size_t comma = v.npos;
       ok = value(v);
       const std::size_t at = ok ? v.find(',') : comma;
-      ok = at != comma && parseNumber(v.substr(0, at), o.substeps) &&
-           parseNumber(v.substr(at + 1), o.iterations) && o.substeps > 0 && o.iterations > 0;
+      ok = at != comma && readInto(v.substr(0, at), o.substeps) &&
+           readInto(v.substr(at + 1), o.iterations) && o.substeps > 0 && o.iterations > 0;
     } else if (arg == "--assets") {
       ok = value(v) && !v.empty();
       o.assets = v;
