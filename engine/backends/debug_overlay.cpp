@@ -138,6 +138,10 @@ void DebugOverlay::drawLines(std::span<const Vec2> pointPairs, Color4B color) {
   impl_->target.drawLines(pointPairs, color);
 }
 
+void DebugOverlay::pushClip(const Rect& worldRect) { impl_->target.pushClip(worldRect); }
+
+void DebugOverlay::popClip() { impl_->target.popClip(); }
+
 void DebugOverlay::endFrame() {
   if (Director::instance().isDisplayStats()) impl_->drawStats();
   impl_->target.endFrame();

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/backends/debug_overlay.h"
 #include "engine/director.h"
 #include "engine/scene.h"
 #include "engine/sprite.h"
@@ -210,6 +211,15 @@ TEST_F(SpriteFrameTest, AClippingNodeDrawsItsSubtreeOnlyInsideItsBounds) {
   EXPECT_TRUE(near(atDesign(100, 400), kBlack)) << atDesign(100, 400);
   EXPECT_TRUE(near(atDesign(300, 700), kBlack)) << atDesign(300, 700);
   EXPECT_TRUE(near(atDesign(700, 900), kBlue)) << atDesign(700, 900);
+
+  // The same through the frame-time overlay that a window draws with: it hands the clip on.
+  engine::sdl::DebugOverlay overlay(target_.renderer(), assets_.path() / "no-font.ttf");
+  harness_->setRenderer(&overlay);
+  harness_->frames(1);
+  EXPECT_TRUE(near(atDesign(300, 400), kRed)) << atDesign(300, 400);
+  EXPECT_TRUE(near(atDesign(100, 400), kBlack)) << atDesign(100, 400);
+  EXPECT_TRUE(near(atDesign(300, 700), kBlack)) << atDesign(300, 700);
+  harness_->setRenderer(&target_.renderer());
 }
 
 }  // namespace

@@ -26,6 +26,10 @@ class DebugOverlay final : public Renderer {
   void drawTriangles(const Picture* picture, std::span<const Vertex> vertices,
                      BlendMode blend = BlendMode::kAlpha) override;
   void drawLines(std::span<const Vec2> pointPairs, Color4B color) override;
+  /// Clips are the target's: a clipping node (a scroll view) clips in a window as it does
+  /// offscreen.
+  void pushClip(const Rect& worldRect) override;
+  void popClip() override;
   /// Saves the target's last frame (overlay included).
   bool saveFrame(const std::filesystem::path& pngFile) override;
   /// Adds the overlay when statistics are on, then finishes the frame on the target.
