@@ -46,6 +46,7 @@ endfunction()
 
 function(quill_check_layering)
   set(platform engine_sdl engine_standins engine_harness)
+  quill_forbid_links(engine_plist FORBIDS engine_services engine_core ${platform} quillmoor_game)
   quill_forbid_links(engine_services FORBIDS engine_core engine_display engine_ui engine_physics
                      ${platform} quillmoor_game)
   quill_forbid_links(engine_core FORBIDS engine_display engine_ui engine_physics ${platform}

@@ -1,13 +1,13 @@
 #include "particle_file.h"
 
-#include <charconv>
 #include <cmath>
+#include <fstream>
+#include <iterator>
 #include <limits>
-#include <map>
 #include <string_view>
 #include <vector>
 
-#include <pugixml.hpp>
+#include "plist_reader.h"
 
 namespace engine {
 
@@ -16,32 +16,18 @@ namespace {
 // Past this a file is far more likely damaged than meant: each particle costs memory up front.
 constexpr int kMostParticles = 100000;
 
-std::optional<double> parseNumber(std::string_view text) {
-  while (!text.empty() && (text.front() == ' ' || text.front() == '+')) text.remove_prefix(1);
-  while (!text.empty() && text.back() == ' ') text.remove_suffix(1);
-  double value = 0;
-  const auto [end, ec] = std::from_chars(text.data(), text.data() + text.size(), value);
-  if (ec != std::errc() || end != text.data() + text.size() || !std::isfinite(value)) {
-    return std::nullopt;
-  }
-  return value;
-}
-
 // The values of one <dict>, by key, with the first error met while reading them.
 class DictReader {
  public:
-  explicit DictReader(pugi::xml_node dict) {
-    for (pugi::xml_node key = dict.child("key"); key; key = key.next_sibling("key")) {
-      values_[key.text().get()] = key.next_sibling();
-    }
-  }
+  explicit DictReader(const PlistValue& dict) : dict_(dict) {}
 
   void number(const char* key, float& out) {
-    const pugi::xml_node value = find(key);
+    const PlistValue* value = dict_.find(key);
     if (!value) return;
-    const std::string_view kind = value.name();
     std::optional<double> parsed;
-    if (kind == "real" || kind == "integer") parsed = parseNumber(value.text().get());
+    if (value->kind == Kind::kReal || value->kind == Kind::kInteger) {
+      parsed = plistNumber(value->text);
+    }
     if (!parsed || std::abs(*parsed) > std::numeric_limits<float>::max()) {
       return fail(key, "a number (<real> or <integer>) within a float's range");
     }
@@ -64,11 +50,10 @@ class DictReader {
   }
 
   void flag(const char* key, bool& out) {
-    const pugi::xml_node value = find(key);
+    const PlistValue* value = dict_.find(key);
     if (!value) return;
-    const std::string_view kind = value.name();
-    if (kind == "true" || kind == "false") {
-      out = kind == "true";
+    if (value->kind == Kind::kBool) {
+      out = value->boolean;
       return;
     }
     // Some editors write flags as numbers; 0 is false, anything else true.
@@ -78,10 +63,10 @@ class DictReader {
   }
 
   void text(const char* key, std::string& out) {
-    const pugi::xml_node value = find(key);
+    const PlistValue* value = dict_.find(key);
     if (!value) return;
-    if (std::string_view(value.name()) != "string") return fail(key, "a <string>");
-    out = value.text().get();
+    if (value->kind != Kind::kString) return fail(key, "a <string>");
+    out = value->text;
   }
 
   // "{r,g,b,a}" with channels 0..1; alpha may be left out (opaque).
@@ -101,7 +86,7 @@ class DictReader {
     if (parts.size() < 3 || parts.size() > 4) return fail(key, "a colour \"{r,g,b,a}\"");
     float channels[4] = {0, 0, 0, 1};
     for (std::size_t i = 0; i < parts.size(); ++i) {
-      const auto parsed = parseNumber(parts[i]);
+      const auto parsed = plistNumber(parts[i]);
       if (!parsed) return fail(key, "a colour \"{r,g,b,a}\"");
       channels[i] = static_cast<float>(*parsed);
     }
@@ -111,26 +96,17 @@ class DictReader {
   const std::string& error() const { return error_; }
 
  private:
-  pugi::xml_node find(const char* key) const {
-    const auto found = values_.find(key);
-    return found == values_.end() ? pugi::xml_node() : found->second;
-  }
+  using Kind = PlistValue::Kind;
+
   void fail(const char* key, const char* expected) {
     if (error_.empty()) error_ = std::string("key ") + key + " should hold " + expected;
   }
 
-  std::map<std::string, pugi::xml_node, std::less<>> values_;
+  const PlistValue& dict_;
   std::string error_;
 };
 
-std::optional<ParticleDefinition> fromDocument(const pugi::xml_document& document,
-                                               std::string& error) {
-  const pugi::xml_node dict = document.child("plist").child("dict");
-  if (!dict) {
-    error = "not a property list holding a <dict>";
-    return std::nullopt;
-  }
-
+std::optional<ParticleDefinition> fromDict(const PlistValue& dict, std::string& error) {
   DictReader read(dict);
   ParticleDefinition d;
   read.text("texture", d.texture);
@@ -171,23 +147,30 @@ std::optional<ParticleDefinition> fromDocument(const pugi::xml_document& documen
 
 std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
                                                    std::string& error) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_file(path.c_str());
-  if (!parsed) {
-    error = parsed.status == pugi::status_file_not_found ? "no such file" : parsed.description();
+  std::ifstream in(path, std::ios::binary);
+  if (!in) {
+    error = "no such file";
     return std::nullopt;
   }
-  return fromDocument(document, error);
+  const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
+  if (in.bad()) {
+    error = "cannot be read";
+    return std::nullopt;
+  }
+  return readParticleText(bytes, error);
 }
 
 std::optional<ParticleDefinition> readParticleText(std::string_view text, std::string& error) {
-  pugi::xml_document document;
-  const pugi::xml_parse_result parsed = document.load_buffer(text.data(), text.size());
-  if (!parsed) {
-    error = parsed.description();
+  PlistReadResult plist = readPlist(text);
+  if (!plist.root) {
+    error = std::move(plist.error);
     return std::nullopt;
   }
-  return fromDocument(document, error);
+  if (plist.root->kind != PlistValue::Kind::kDict) {
+    error = "not a property list holding a <dict>";
+    return std::nullopt;
+  }
+  return fromDict(*plist.root, error);
 }
 
 }  // namespace engine

@@ -30,24 +30,15 @@ std::string join(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-std::string_view trim(std::string_view s) {
-  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
-  while (!s.empty() && isSpace(s.front())) s.remove_prefix(1);
-  while (!s.empty() && isSpace(s.back())) s.remove_suffix(1);
-  return s;
-}
-
 std::optional<double> parseReal(std::string_view s) {
-  s = trim(s);
-  if (!s.empty() && s.front() == '+') s.remove_prefix(1);
-  const auto value = parseNumber<double>(s);
+  const auto value = plistNumber(s);
   if (!value || std::abs(*value) > kMaxCoordinate) return std::nullopt;
   return value;
 }
 
 // "{x,y}" with optional spaces.
 std::optional<Vec2> parsePair(std::string_view s) {
-  s = trim(s);
+  s = trimmed(s);
   if (s.size() < 2 || s.front() != '{' || s.back() != '}') return std::nullopt;
   s = s.substr(1, s.size() - 2);
   const std::size_t comma = s.find(',');
@@ -107,7 +98,7 @@ class Fields {
   std::uint32_t mask(std::string_view key, std::uint32_t fallback) const {
     const PlistValue* v = optional(key);
     if (!v) return fallback;
-    const auto value = parseNumber<long long>(trim(v->text));
+    const auto value = parseNumber<long long>(trimmed(v->text));
     if (v->kind != Kind::kInteger || !value || *value < -2147483648LL || *value > 4294967295LL)
       fail(key, "is not a 32-bit <integer>");
     return static_cast<std::uint32_t>(*value);
@@ -116,7 +107,7 @@ class Fields {
   std::string text(std::string_view key) const {
     const PlistValue& v = required(key);
     if (v.kind != Kind::kString) fail(key, "is not a <string>");
-    return std::string(trim(v.text));
+    return std::string(trimmed(v.text));
   }
 
   std::vector<Vec2> points(std::string_view key, std::size_t least) const {
@@ -232,7 +223,7 @@ ShapeFileResult parseShapeFile(std::string_view bytes) {
     if (root.kind != Kind::kDict) return {{}, "the top value is not a <dict>"};
     const Fields f(root, "file");
     const PlistValue& format = f.required("format");
-    if (format.kind != Kind::kInteger || trim(format.text) != "1")
+    if (format.kind != Kind::kInteger || trimmed(format.text) != "1")
       return {{}, "unsupported format (this engine reads format 1)"};
     const PlistValue& bodies = f.required("bodies");
     if (bodies.kind != Kind::kDict) return {{}, "\"bodies\" is not a <dict>"};

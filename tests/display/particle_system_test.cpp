@@ -108,6 +108,7 @@ TEST_F(ParticleSystemTest, UnreadableFilesGiveAnInactiveSystem) {
       {"a zero lifespan", plist({{"lifespan", "<real>0</real>"}})},
       {"a negative lifespan", plist({{"lifespan", "<integer>-2</integer>"}})},
       {"a rate past any float", plist({{"emissionRate", "<real>1e300</real>"}})},
+      {"a key given twice", plist({{"speed", "<real>10</real>"}, {"speed", "<real>20</real>"}})},
   };
   engine::ScopedLogCapture log;
   auto missing = ParticleSystem::create("missing.plist");

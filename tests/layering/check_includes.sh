@@ -3,7 +3,7 @@
 #   - the game (app/ gameplay/ screens/ hints/ services/) includes its own files, the engine's
 #     public headers (engine/include/engine/*.h, no backend, stand-in or harness header) and the
 #     C++ standard library: nothing of SDL, Chipmunk, pugixml, nor an engine library's insides;
-#   - the engine libraries the game links (core, services, display, ui, physics) include no
+#   - the engine libraries the game links (core, services, plist, display, ui, physics) include no
 #     backend, stand-in, harness or game header;
 #   - no engine library includes a game header.
 # Prints every include that breaks a rule and exits 1 if there is one.
@@ -51,7 +51,7 @@ forbidden_in_engine='"(engine/backends/|engine/standins/|engine/testing/)'
 game_header='"(app|gameplay|screens|hints|services)/'
 while IFS= read -r line; do
   complain "${line%%:*}" "includes a backend, stand-in or harness header: ${line#*:}"
-done < <(includes engine/core engine/services engine/display engine/ui engine/physics \
+done < <(includes engine/core engine/services engine/plist engine/display engine/ui engine/physics \
            engine/include/engine --exclude-dir=backends --exclude-dir=standins \
            --exclude-dir=testing | grep -E "$forbidden_in_engine")
 while IFS= read -r line; do

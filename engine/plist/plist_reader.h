@@ -37,4 +37,11 @@ struct PlistReadResult {
 /// duplicate dict keys and unknown elements are errors.
 PlistReadResult readPlist(std::string_view bytes);
 
+/// `text` without the white space (spaces, tabs, line ends) around it.
+std::string_view trimmed(std::string_view text);
+/// A number as property lists are written by hand and by tools: the text of an <integer> or a
+/// <real>, or a part of a "{x,y}" string, with white space around it and a leading '+' allowed.
+/// Nothing unless it is a finite number.
+std::optional<double> plistNumber(std::string_view text);
+
 }  // namespace engine

@@ -4,6 +4,8 @@
 
 #include <pugixml.hpp>
 
+#include "engine/parse_number.h"
+
 namespace engine {
 
 namespace {
@@ -79,6 +81,19 @@ const PlistValue* PlistValue::find(std::string_view key) const {
   for (std::size_t i = 0; i < keys.size(); ++i)
     if (keys[i] == key) return &values[i];
   return nullptr;
+}
+
+std::string_view trimmed(std::string_view text) {
+  const auto isSpace = [](char c) { return c == ' ' || c == '\t' || c == '\n' || c == '\r'; };
+  while (!text.empty() && isSpace(text.front())) text.remove_prefix(1);
+  while (!text.empty() && isSpace(text.back())) text.remove_suffix(1);
+  return text;
+}
+
+std::optional<double> plistNumber(std::string_view text) {
+  text = trimmed(text);
+  if (!text.empty() && text.front() == '+') text.remove_prefix(1);
+  return parseNumber<double>(text);
 }
 
 PlistReadResult readPlist(std::string_view bytes) {
