@@ -24,6 +24,7 @@
 #include "engine/view.h"
 #include "engine/window_shape.h"
 #include "offscreen_fixture.h"
+#include "pinned_libraries.h"
 
 namespace sdl_test {
 namespace {
@@ -114,6 +115,7 @@ class WindowPlatformTest : public ::testing::Test {
       return;
     }
     EXPECT_TRUE(platform_->launch(app_));
+    sdl_test::pinLoadedLibraries();
   }
   ~WindowPlatformTest() override {
     platform_.reset();
