@@ -3,13 +3,13 @@
 #include <type_traits>
 
 #include "app/GameGlobals.h"
+#include "app/SceneSwitch.h"
 #include "engine/ads_plugin.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/push_plugin.h"
 #include "engine/settings_store.h"
 #include "engine/view.h"
-#include "screens/Splace_Screen.h"
 
 namespace {
 
@@ -75,7 +75,7 @@ bool GameApp::finishLaunching() {
 
   director.setDisplayStats(false);
   director.setAnimationInterval(static_cast<double>(1.0f / 60.0f));
-  director.runWithScene(Splace_Screen::createScene());
+  scenes::run(scenes::Screen::kSplash);
   return true;
 }
 

@@ -6,7 +6,7 @@ int whichFishSelect = 1;
 int HowFail = 0;
 int CurrentScore = 0;
 int LevelFailedCounter = 0;
-int ProgressTime = 200;
+int ProgressTime = kTimeAttackSeconds;
 int HowMuchJarFill = 0;
 int isMusic = 1;
 int isVocal = 1;
@@ -27,7 +27,7 @@ void resetGameGlobals() {
   HowFail = 0;
   CurrentScore = 0;
   LevelFailedCounter = 0;
-  ProgressTime = 200;
+  ProgressTime = kTimeAttackSeconds;
   HowMuchJarFill = 0;
   isMusic = 1;
   isVocal = 1;

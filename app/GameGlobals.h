@@ -16,7 +16,7 @@ extern int whichFishSelect;     ///< chosen fish skin (1..30)
 extern int HowFail;             ///< last failure, one of HowFailed
 extern int CurrentScore;        ///< puffer count of the last completed jar
 extern int LevelFailedCounter;  ///< failed levels since launch; every fourth offers a video
-extern int ProgressTime;        ///< time-attack seconds left (200 at a start)
+extern int ProgressTime;        ///< time-attack seconds left (kTimeAttackSeconds at a start)
 extern int HowMuchJarFill;      ///< jars filled in the current time-attack run
 extern int isMusic;             ///< music switch, 1 on (not saved)
 extern int isVocal;             ///< sound-effects switch, 1 on (not saved)
@@ -36,6 +36,9 @@ extern std::atomic<bool> isVideoRunning;  ///< a rewarded video was watched to t
 /// Puts every variable above back to the value it has when the process starts (a second game
 /// in one process — the autoplayer, tests — starts like a fresh launch).
 void resetGameGlobals();
+
+/// The clock of a time-attack run, in seconds; its bar shows half of it in per cent.
+inline constexpr int kTimeAttackSeconds = 200;
 
 /// The values of HowFail.
 namespace HowFailed {

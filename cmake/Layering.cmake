@@ -46,18 +46,29 @@ endfunction()
 
 function(quill_check_layering)
   set(platform engine_sdl engine_standins engine_harness)
-  quill_forbid_links(engine_plist FORBIDS engine_services engine_core ${platform} quillmoor_game)
+  set(game quillmoor_game ${QUILL_GAME_PARTS})
+  quill_forbid_links(engine_plist FORBIDS engine_services engine_core ${platform} ${game})
   quill_forbid_links(engine_services FORBIDS engine_core engine_display engine_ui engine_physics
-                     ${platform} quillmoor_game)
+                     ${platform} ${game})
   quill_forbid_links(engine_core FORBIDS engine_display engine_ui engine_physics ${platform}
-                     quillmoor_game)
+                     ${game})
   foreach(lib engine_display engine_ui engine_physics)
-    quill_forbid_links(${lib} FORBIDS ${platform} quillmoor_game)
+    quill_forbid_links(${lib} FORBIDS ${platform} ${game})
   endforeach()
   # The game sees the engine through its public headers only; the player (desktop/) and the
   # tests add a platform.
-  quill_forbid_links(quillmoor_game FORBIDS ${platform})
-  foreach(lib ${platform})
-    quill_forbid_links(${lib} FORBIDS quillmoor_game)
+  foreach(lib ${game})
+    quill_forbid_links(${lib} FORBIDS ${platform})
   endforeach()
+  foreach(lib ${platform})
+    quill_forbid_links(${lib} FORBIDS ${game})
+  endforeach()
+  # Inside the game: app/ at the bottom, the scene switch at the top, and the play areas and the
+  # screens beside each other, each blind to the other.
+  quill_forbid_links(quill_app FORBIDS quill_hints quill_services quill_gameplay quill_screens
+                     quill_scenes)
+  quill_forbid_links(quill_hints FORBIDS quill_services quill_gameplay quill_screens quill_scenes)
+  quill_forbid_links(quill_services FORBIDS quill_hints quill_gameplay quill_screens quill_scenes)
+  quill_forbid_links(quill_gameplay FORBIDS quill_services quill_screens quill_scenes)
+  quill_forbid_links(quill_screens FORBIDS quill_hints quill_gameplay quill_scenes)
 endfunction()

@@ -5,6 +5,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/ScreenParts.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/label.h"
@@ -43,7 +44,7 @@ bool PlayArea::init() {
   buildFloorAndMarkers();
 
   backButton = playarea::addBackButton(this);
-  fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
+  fishButton = screen::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
   playarea::showFirstPlayHint(_hndPA);
 
@@ -71,15 +72,15 @@ void PlayArea::chooseJar() {
 }
 
 void PlayArea::buildHeadUp() {
-  bgSprite = playarea::addSprite(this, "PA_BG.png", layout::centre());
-  statusBar = playarea::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
+  bgSprite = screen::addSprite(this, "PA_BG.png", layout::centre());
+  statusBar = screen::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
   progressBg = playarea::addDialFrame(this, progressBar);
-  tickSprite = playarea::addSprite(this, "PA_Right.png", layout::design(387, 933));
+  tickSprite = screen::addSprite(this, "PA_Right.png", layout::design(387, 933));
   tickSprite->setVisible(false);
   highScoreTitle = playarea::addHighScoreTitle(this);
   levelLabel =
-      playarea::addLabel(this, playarea::format("Level : %d", LevelCounter), 25,
-                         layout::design(playarea::kStatusLeftX, playarea::kStatusY), kTitleColour);
+      screen::addLabel(this, screen::format("Level : %d", LevelCounter), 25,
+                       layout::design(playarea::kStatusLeftX, playarea::kStatusY), kTitleColour);
   bestScoreLabel = playarea::addBestScoreLabel(this);
 }
 

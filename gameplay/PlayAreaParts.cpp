@@ -1,11 +1,11 @@
 #include "gameplay/PlayAreaParts.h"
 
 #include <cstdint>
-#include <cstdio>
 #include <limits>
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/ScreenParts.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
@@ -26,9 +26,12 @@
 
 namespace playarea {
 
+using screen::addLabel;
+using screen::addSprite;
+using screen::format;
+
 namespace {
 
-constexpr const char* kFont = "COUTURE-BLD.ttf";
 constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
 constexpr engine::Color4B kBestScoreColour{69, 84, 142, 255};
 constexpr const char* kDone = "done";
@@ -68,28 +71,6 @@ engine::Sprite* addBodySprite(engine::Node* parent, engine::PhysicsShapeCache* c
 }
 
 }  // namespace
-
-std::string format(const char* pattern, int value) {
-  char text[48];
-  std::snprintf(text, sizeof text, pattern, value);
-  return text;
-}
-
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at, int z) {
-  engine::Sprite* sprite = parent->addChild(engine::Sprite::create(file), z);
-  sprite->setPosition(at);
-  layout::setNormalScale(sprite);
-  return sprite;
-}
-
-engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
-                        engine::Color4B colour) {
-  engine::Label* label = parent->addChild(engine::Label::create(text, kFont, size, true));
-  label->setPosition(at);
-  label->setTextColor(colour);
-  layout::setNormalScale(label);
-  return label;
-}
 
 JarPlace chooseJar() {
   engine::Director& director = engine::Director::instance();

@@ -21,15 +21,6 @@ class Hand_Indication;
 
 namespace playarea {
 
-/// `pattern` with one integer in it ("Fish_Jar_%d.png").
-std::string format(const char* pattern, int value);
-/// A sprite of `file` at `at` (its parent's space), normal scale, added at z-order `z`.
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at,
-                          int z = 0);
-/// A bold label in the game's font at `at`, normal scale.
-engine::Label* addLabel(engine::Node* parent, const std::string& text, float size, engine::Vec2 at,
-                        engine::Color4B colour);
-
 /// The jar's row of the layout table, already scaled to window units.
 struct JarPlace {
   float spawnMinX = 0, spawnY = 0, spawnMaxX = 0;

@@ -6,6 +6,7 @@
 // after it has failed.
 
 #include "app/GameGlobals.h"
+#include "app/SceneSwitch.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/physics_body.h"
@@ -16,8 +17,6 @@
 #include "engine/sprite.h"
 #include "gameplay/PlayArea.h"
 #include "gameplay/PlayAreaParts.h"
-#include "screens/GameOver.h"
-#include "screens/VideoPopup.h"
 
 namespace {
 
@@ -63,7 +62,7 @@ void PlayArea::LevelCompleted() {
 
 void PlayArea::showNextLevel() {
   shapeCache->removeAllShapes();
-  director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kLevel);
 }
 
 void PlayArea::FishTouchMethod() {
@@ -91,9 +90,9 @@ void PlayArea::callLevelFail() {
   ++LevelFailedCounter;
   if (LevelFailedCounter % 4 != 0) {
     LevelCounter = 1;
-    director().replaceScene(GameOver::createScene(), engine::Transition::fade(0.5f));
+    scenes::replace(scenes::Screen::kGameOver);
     return;
   }
   // Every fourth failure offers a rewarded video over the level, which stays as it is.
-  addChild(VideoPopup::create(), 50);
+  scenes::layVideoOfferOver(this);
 }

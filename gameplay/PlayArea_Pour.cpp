@@ -3,6 +3,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/physics_shape_cache.h"
@@ -10,8 +11,6 @@
 #include "gameplay/PlayArea.h"
 #include "gameplay/PlayAreaParts.h"
 #include "hints/Hand_Indication.h"
-#include "screens/Main_Screen.h"
-#include "screens/ShopScreen.h"
 
 namespace {
 
@@ -19,9 +18,7 @@ engine::Director& director() { return engine::Director::instance(); }
 
 void playOnce(const char* file) { director().audio().playEffect(file, false, 1.0f, 0.0f, 1.0f); }
 
-void goToMainMenu() {
-  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
-}
+void goToMainMenu() { scenes::replace(scenes::Screen::kMainMenu); }
 
 }  // namespace
 
@@ -34,8 +31,7 @@ bool PlayArea::onTouchBegan(engine::Touch& touch) {
   } else if (isHit(fishButton)) {
     playOnce("drop1 (2).mp3");
     // Pushed without a transition: the level keeps its state under the shop.
-    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(),
-               [] { director().pushScene(ShopScreen::createScene(), engine::Transition::none()); });
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] { scenes::push(scenes::Screen::kShop); });
   }
   // Any first touch, a button or not, starts the level.
   if (!isPouring) {

@@ -5,6 +5,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/ScreenParts.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_scene.h"
@@ -49,7 +50,7 @@ bool PlayArea_TIme::init() {
   buildTimeDisplay();
 
   backButton = playarea::addBackButton(this);
-  fishButton = playarea::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
+  fishButton = screen::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
   playarea::showFirstPlayHint(_hndTPA);
 
@@ -61,10 +62,10 @@ bool PlayArea_TIme::init() {
 }
 
 void PlayArea_TIme::buildHeadUp() {
-  bgSprite = playarea::addSprite(this, "PA_BG.png", layout::centre());
-  statusBar = playarea::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
+  bgSprite = screen::addSprite(this, "PA_BG.png", layout::centre());
+  statusBar = screen::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
   progressBg = playarea::addDialFrame(this, progressBar);
-  tickSprite = playarea::addSprite(this, "PA_Right.png", layout::design(387, 933));
+  tickSprite = screen::addSprite(this, "PA_Right.png", layout::design(387, 933));
   tickSprite->setVisible(false);
   highScoreTitle = playarea::addHighScoreTitle(this);
   bestScoreLabel = playarea::addBestScoreLabel(this);
@@ -87,16 +88,16 @@ void PlayArea_TIme::buildJar() {
 }
 
 void PlayArea_TIme::buildTimeDisplay() {
-  timePanel = playarea::addSprite(this, "PAT_TimeProgress.png", {layout::centre().x, 0});
+  timePanel = screen::addSprite(this, "PAT_TimeProgress.png", {layout::centre().x, 0});
   // The jar count stands where level mode shows the level, off the dial: the icon first, the
   // number growing to the right of it, so that more digits never reach back over the icon.
-  jarIcon = playarea::addSprite(this, "PAT_JarIcon.png",
-                                layout::design(playarea::kStatusLeftX - 45, playarea::kStatusY));
-  jarFillLabel = playarea::addLabel(this, playarea::format("%d", HowMuchJarFill), 50,
-                                    layout::design(playarea::kStatusLeftX, playarea::kStatusY),
-                                    kJarCountColour);
+  jarIcon = screen::addSprite(this, "PAT_JarIcon.png",
+                              layout::design(playarea::kStatusLeftX - 45, playarea::kStatusY));
+  jarFillLabel =
+      screen::addLabel(this, screen::format("%d", HowMuchJarFill), 50,
+                       layout::design(playarea::kStatusLeftX, playarea::kStatusY), kJarCountColour);
   jarFillLabel->setAnchorPoint({0, 0.5f});
-  timeBarBack = playarea::addSprite(this, "PAT_Progress_back.png", layout::design(420, 110));
+  timeBarBack = screen::addSprite(this, "PAT_Progress_back.png", layout::design(420, 110));
 
   // A bar that shrinks towards its left edge; it takes its frame's scale.
   auto bar = engine::ProgressTimer::create(engine::Sprite::create("PAT_Progress.png"));

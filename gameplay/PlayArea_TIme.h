@@ -11,6 +11,7 @@
 #include <memory>
 #include <string>
 
+#include "app/GameGlobals.h"
 #include "app/ScreenLayer.h"
 #include "engine/geometry.h"
 #include "engine/key_code.h"
@@ -102,7 +103,7 @@ class PlayArea_TIme : public ScreenLayer {
   /// A drop needs at least this many.
   static constexpr int kFewestFish = 10;
   /// The clock of a run, in seconds; the bar shows half of it in percent.
-  static constexpr int kRunSeconds = 200;
+  static constexpr int kRunSeconds = kTimeAttackSeconds;
 
  private:
   void buildHeadUp();

@@ -7,17 +7,15 @@
 // filling when the time ran out does not count.
 
 #include "app/GameGlobals.h"
+#include "app/SceneSwitch.h"
 #include "engine/director.h"
 #include "engine/physics_shape_cache.h"
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 #include "gameplay/PlayAreaParts.h"
 #include "gameplay/PlayArea_TIme.h"
-#include "screens/GameOver_Time.h"
 
 namespace {
-
-engine::Director& director() { return engine::Director::instance(); }
 
 constexpr int kMarkers = 3;
 
@@ -84,7 +82,7 @@ void PlayArea_TIme::LevelCompleted() {
 void PlayArea_TIme::showNextJar() {
   shapeCache2->removeAllShapes();
   // The clock goes on in the next jar: ProgressTime carries over as it is.
-  director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kTimeAttack);
 }
 
 void PlayArea_TIme::callLevelFail() {
@@ -92,5 +90,5 @@ void PlayArea_TIme::callLevelFail() {
   unschedule(&PlayArea_TIme::ReduceProgress);
   unschedule(&PlayArea_TIme::callLevelFail);
   shapeCache2->removeAllShapes();
-  director().replaceScene(GameOver_Time::createScene(), engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kGameOverTime);
 }

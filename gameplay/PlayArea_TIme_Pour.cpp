@@ -3,6 +3,7 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/physics_shape_cache.h"
@@ -10,16 +11,12 @@
 #include "gameplay/PlayAreaParts.h"
 #include "gameplay/PlayArea_TIme.h"
 #include "hints/Hand_Indication.h"
-#include "screens/Main_Screen.h"
-#include "screens/ShopScreen.h"
 
 namespace {
 
 engine::Director& director() { return engine::Director::instance(); }
 
-void goToMainMenu() {
-  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
-}
+void goToMainMenu() { scenes::replace(scenes::Screen::kMainMenu); }
 
 void playButtonSound() { director().audio().playEffect("drop1 (2).mp3", false, 1.0f, 0.0f, 1.0f); }
 
@@ -34,8 +31,7 @@ bool PlayArea_TIme::onTouchBegan(engine::Touch& touch) {
   } else if (isHit(fishButton)) {
     playButtonSound();
     // Pushed without a transition: the jar and its clock stand still under the shop.
-    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(),
-               [] { director().pushScene(ShopScreen::createScene()); });
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] { scenes::push(scenes::Screen::kShop); });
   }
   // Any first touch, a button or not, starts the jar.
   if (!isPouring) {

@@ -4,12 +4,11 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
-#include "gameplay/PlayArea.h"
-#include "screens/Main_Screen.h"
 
 namespace {
 
@@ -61,12 +60,10 @@ void GameOver::onTouchEnded(engine::Touch& touch) {
   pressPulse(replayButton, 0.1f, ScaleX(), ScaleY(), [this] { ReplaceLevel(); });
 }
 
-void GameOver::ReplaceLevel() {
-  director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
-}
+void GameOver::ReplaceLevel() { scenes::replace(scenes::Screen::kLevel); }
 
 void GameOver::onKeyReleased(engine::KeyCode code) {
   if (code != engine::KeyCode::kBack) return;
-  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kMainMenu);
   setKeyboardEnabled(false);
 }

@@ -2,16 +2,13 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
+#include "app/ScreenParts.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
-#include "gameplay/PlayAreaParts.h"
-#include "gameplay/PlayArea_TIme.h"
-#include "screens/Main_Screen.h"
 
 namespace {
-
-engine::Director& director() { return engine::Director::instance(); }
 
 constexpr engine::Color4B kScoreColour{58, 175, 31, 255};
 
@@ -34,18 +31,18 @@ std::unique_ptr<engine::Scene> GameOver_Time::createScene() {
 }
 
 bool GameOver_Time::init() {
-  using playarea::addSprite;
+  using screen::addSprite;
   // The next run starts with a full clock, from this screen or from the menu.
-  ProgressTime = PlayArea_TIme::kRunSeconds;
+  ProgressTime = kTimeAttackSeconds;
 
   bgSprite = addSprite(this, "GO_BG.png", layout::centre());
   popupSprite = addSprite(this, "GO_TIme_Popup.png", layout::design(388, 518));
   reasonSprite = addSprite(this, reasonPicture(), layout::design(380, 912));
   replayButton = addSprite(this, "GO_Replay.png", layout::design(384, 315));
-  scoreLabel = playarea::addLabel(this, playarea::format("%d", CurrentScore), 80,
-                                  layout::design(390, 670), kScoreColour);
-  jarCountLabel = playarea::addLabel(this, playarea::format("%d", HowMuchJarFill), 80,
-                                     layout::design(390, 460), kScoreColour);
+  scoreLabel = screen::addLabel(this, screen::format("%d", CurrentScore), 80,
+                                layout::design(390, 670), kScoreColour);
+  jarCountLabel = screen::addLabel(this, screen::format("%d", HowMuchJarFill), 80,
+                                   layout::design(390, 460), kScoreColour);
 
   if (isIphon5) layout::applyTallScreenFit(this, bgSprite);
   finishInputSetup();
@@ -62,12 +59,10 @@ void GameOver_Time::onTouchEnded(engine::Touch& touch) {
   pressPulse(replayButton, 0.1f, ScaleX(), ScaleY(), [this] { ReplaceLevel(); });
 }
 
-void GameOver_Time::ReplaceLevel() {
-  director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));
-}
+void GameOver_Time::ReplaceLevel() { scenes::replace(scenes::Screen::kTimeAttack); }
 
 void GameOver_Time::onKeyReleased(engine::KeyCode code) {
   if (code != engine::KeyCode::kBack) return;
-  director().replaceScene(Main_Screen::createScene(), engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kMainMenu);
   setKeyboardEnabled(false);
 }

@@ -2,13 +2,11 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "gameplay/PlayArea.h"
-#include "gameplay/PlayArea_TIme.h"
-#include "screens/ShopScreen.h"
 #include "services/ObjClass.h"
 
 namespace {
@@ -83,7 +81,7 @@ void Main_Screen::onTouchEnded(engine::Touch& touch) {
     pressPulse(questButton, 0.1f, ScaleX(), buttonScaleY, [this] { ReplacePlayArea(); });
   } else if (isHit(timerButton)) {
     Tap_Sound();
-    ProgressTime = 200;
+    ProgressTime = kTimeAttackSeconds;
     HowMuchJarFill = 0;
     CurrentScore = 0;
     Tap_Sound();
@@ -161,17 +159,13 @@ void Main_Screen::toggleSound() {
 
 void Main_Screen::openShop() {
   // Pushed, so the menu is still here when the shop pops itself.
-  director().pushScene(ShopScreen::createScene(), engine::Transition::fade(0.5f));
+  scenes::push(scenes::Screen::kShop, engine::Transition::fade(0.5f));
 }
 
 void Main_Screen::onKeyReleased(engine::KeyCode code) {
   if (code == engine::KeyCode::kBack) ObjClass::exitGame();
 }
 
-void Main_Screen::ReplacePlayArea() {
-  director().replaceScene(PlayArea::createScene(), engine::Transition::fade(0.5f));
-}
+void Main_Screen::ReplacePlayArea() { scenes::replace(scenes::Screen::kLevel); }
 
-void Main_Screen::ReplacePlayArea2() {
-  director().replaceScene(PlayArea_TIme::createScene(), engine::Transition::fade(0.5f));
-}
+void Main_Screen::ReplacePlayArea2() { scenes::replace(scenes::Screen::kTimeAttack); }

@@ -1,10 +1,10 @@
 #include "screens/Splace_Screen.h"
 
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/sprite.h"
-#include "screens/Main_Screen.h"
 
 std::unique_ptr<engine::Scene> Splace_Screen::createScene() {
   return ScreenLayer::buildScene<Splace_Screen>(engine::Scene::create());
@@ -47,5 +47,5 @@ bool Splace_Screen::init() {
 void Splace_Screen::onKeyReleased(engine::KeyCode /*code*/) {}
 
 void Splace_Screen::Goto_MainScreen() {
-  engine::Director::instance().replaceScene(Main_Screen::createScene());
+  scenes::replace(scenes::Screen::kMainMenu, engine::Transition::none());
 }

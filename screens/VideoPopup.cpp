@@ -2,13 +2,12 @@
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
+#include "app/SceneSwitch.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "gameplay/PlayArea.h"
-#include "screens/GameOver.h"
 #include "services/ObjClass.h"
 
 namespace {
@@ -98,10 +97,8 @@ void VideoPopup::YesMethod() {
 
 void VideoPopup::NoMethod() {
   Tap_Sound();
-  pressPulse(cancelButton, 0.1f, ScaleX(), ScaleY(), [] {
-    engine::Director::instance().replaceScene(GameOver::createScene(),
-                                              engine::Transition::fade(0.5f));
-  });
+  pressPulse(cancelButton, 0.1f, ScaleX(), ScaleY(),
+             [] { scenes::replace(scenes::Screen::kGameOver); });
   LevelCounter = 1;
 }
 
@@ -138,8 +135,7 @@ void VideoPopup::Video_NotAvailable() {
 
 void VideoPopup::onKeyReleased(engine::KeyCode code) {
   if (code != engine::KeyCode::kBack) return;
-  engine::Director::instance().replaceScene(GameOver::createScene(),
-                                            engine::Transition::fade(0.5f));
+  scenes::replace(scenes::Screen::kGameOver);
   setKeyboardEnabled(false);
 }
 
@@ -150,7 +146,4 @@ void VideoPopup::showLoading(bool visible) {
   loadingSpinner->setVisible(visible);
 }
 
-void VideoPopup::grantSecondChance() {
-  engine::Director::instance().replaceScene(PlayArea::createScene(),
-                                            engine::Transition::fade(0.5f));
-}
+void VideoPopup::grantSecondChance() { scenes::replace(scenes::Screen::kLevel); }

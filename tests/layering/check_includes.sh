@@ -5,12 +5,25 @@
 #     C++ standard library: nothing of SDL, Chipmunk, pugixml, nor an engine library's insides;
 #   - the engine libraries the game links (core, services, plist, display, ui, physics) include no
 #     backend, stand-in, harness or game header;
-#   - no engine library includes a game header.
+#   - no engine library includes a game header;
+#   - inside the game each folder includes only itself and what lies below it: app/ nothing else
+#     of the game, hints/ and services/ app/, gameplay/ app/ and hints/, screens/ app/ and
+#     services/. The play areas and the screens never include each other: they move on through
+#     app/SceneSwitch.h, and its definition, app/SceneSwitch.cpp, is the one file that includes
+#     them all.
 # Prints every include that breaks a rule and exits 1 if there is one.
 set -uo pipefail
 cd "${1:?source dir}" || exit 2
 
 game_dirs=(app gameplay screens hints services)
+declare -A may_include=(
+  [app]="app"
+  [hints]="app hints"
+  [services]="app services"
+  [gameplay]="app hints gameplay"
+  [screens]="app services screens"
+)
+scene_switch=app/SceneSwitch.cpp
 bad=0
 complain() {
   echo "$1: $2"
@@ -41,6 +54,8 @@ while IFS= read -r line; do
       top=${name%%/*}
       if [[ ! " ${game_dirs[*]} " =~ " $top " || ! -f $name ]]; then
         complain "$file" "includes $target, neither the game's nor the engine's public header"
+      elif [[ $file != "$scene_switch" && ! " ${may_include[${file%%/*}]} " =~ " $top " ]]; then
+        complain "$file" "includes $target: ${file%%/*}/ may include only ${may_include[${file%%/*}]}"
       fi
       ;;
     *) complain "$file" "includes $target" ;;
