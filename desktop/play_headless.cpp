@@ -50,6 +50,11 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
   auto app = start();
   engine::DrawingContextAttributes attributes;
   app->setDrawingContextAttributes(attributes);
+  // What hides the game (a rewarded video) sends it to the background here too.
+  director.lifecycle().attach(app.get());
+  struct Detach {
+    ~Detach() { Director::instance().lifecycle().attach(nullptr); }
+  } detach;
   if (!app->finishLaunching()) {
     std::fprintf(stderr, "quillmoor: the game refused to launch\n");
     return 1;

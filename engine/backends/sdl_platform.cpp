@@ -60,6 +60,8 @@ struct SdlPlatform::Impl {
     Director& director = Director::instance();
     if (director.getRenderer() == overlay.get() && overlay != nullptr)
       director.setRenderer(nullptr);
+    if (app != nullptr && director.lifecycle().application() == app)
+      director.lifecycle().attach(nullptr);
     overlay.reset();
     renderer.reset();  // its textures belong to the SDL renderer
     if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
@@ -90,16 +92,18 @@ struct SdlPlatform::Impl {
     if (!director.isAnimating()) director.drawFrame();
   }
   void updateLifecycle() {
-    const bool wantBackground = minimized || !focused || paused;
-    if (wantBackground == background) return;
-    background = wantBackground;
+    const bool hidden = minimized || !focused || paused;
+    Lifecycle& lifecycle = Director::instance().lifecycle();
+    if (hidden == lifecycle.isHidden(HiddenBy::kWindow)) return;
     pacer.reset();
-    if (app == nullptr) return;
-    if (background) {
-      app->enterBackground();
-    } else {
-      app->enterForeground();
-    }
+    lifecycle.setHidden(HiddenBy::kWindow, hidden);
+  }
+  // Frames run while the game does, and while only a platform screen over it hides it (that
+  // screen still plays); a hidden window waits for events.
+  bool wantsFrames() const {
+    Director& director = Director::instance();
+    if (director.isAnimating()) return true;
+    return !director.lifecycle().isHidden(HiddenBy::kWindow) && director.hasActiveOverlay();
   }
   void handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
@@ -227,7 +231,6 @@ struct SdlPlatform::Impl {
   std::string title;
   bool minimized = false;
   bool focused = true;
-  bool background = false;
   bool paused = false;
   bool clickStarted = false;  // the button went down while paused
   standins::PauseNotice pauseNotice;
@@ -300,6 +303,7 @@ bool SdlPlatform::launch(Application& app) {
   DrawingContextAttributes attributes;
   app.setDrawingContextAttributes(attributes);
   s.app = &app;
+  Director::instance().lifecycle().attach(&app);
   s.syncFrameSize();
   Director::instance().setRenderer(s.overlay.get());
   if (!app.finishLaunching()) return false;
@@ -335,7 +339,7 @@ int SdlPlatform::run(double gameSeconds) {
     const double elapsed =
         static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
     previous = now;
-    if (!director.isAnimating()) {
+    if (!s.wantsFrames()) {
       s.pacer.reset();
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
       continue;
@@ -405,7 +409,9 @@ bool SdlPlatform::isFullscreen() const {
   return (SDL_GetWindowFlags(impl_->window) & SDL_WINDOW_FULLSCREEN_DESKTOP) != 0;
 }
 
-bool SdlPlatform::isInBackground() const { return impl_->background; }
+bool SdlPlatform::isInBackground() const {
+  return !Director::instance().lifecycle().isInForeground();
+}
 
 bool SdlPlatform::isPaused() const { return impl_->paused; }
 

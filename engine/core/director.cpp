@@ -101,6 +101,7 @@ void Director::reset() {
   urlOpener_ = std::make_unique<RecordingUrlOpener>();
   renderer_ = nullptr;
   overlays_.clear();
+  lifecycle_ = Lifecycle();
   random_.seed(kDefaultSeed);
   animationInterval_ = 1.0 / 60.0;
   animating_ = true;
@@ -208,11 +209,14 @@ void Director::applyPendingSceneChange() {
 // ---- frames ------------------------------------------------------------------------------
 
 void Director::runFrame() {
-  if (!animating_) return;
+  if (!animating_) {
+    runOverlayFrame();
+    return;
+  }
   const std::uint64_t frame = ++frameCount_;
   for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
     if (o->isActive()) o->update(kFrameSeconds);
-  dispatchQueuedInput();
+  dispatchQueuedInput(true);
   scheduler_->tick(kFrameSeconds, frame);
   actionManager_->update(kFrameSeconds);
   if (Scene* scene = getRunningScene()) {
@@ -228,6 +232,16 @@ void Director::runFrame() {
     impl_->fade.reset();
   }
   destroyGraveyard();
+}
+
+void Director::runOverlayFrame() {
+  // The game stands still in the background (under a full-screen video, say): what the
+  // platform shows over it goes on, and the still game is drawn beneath it.
+  if (!hasActiveOverlay()) return;
+  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
+    if (o->isActive()) o->update(kFrameSeconds);
+  dispatchQueuedInput(false);
+  drawFrame();
 }
 
 void Director::drawFrame() {
@@ -280,6 +294,11 @@ void Director::removeOverlay(PlatformOverlay* overlay) {
   overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
 }
 
+bool Director::hasActiveOverlay() const {
+  return std::any_of(overlays_.begin(), overlays_.end(),
+                     [](const PlatformOverlay* o) { return o->isActive(); });
+}
+
 bool Director::overlayTakesKey(KeyCode key, bool pressed) {
   // Top-most first.
   for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
@@ -324,13 +343,19 @@ void Director::queueKey(KeyCode code, bool pressed) {
   impl_->input.push_back({Impl::Input::Kind::kKey, 0, {}, code, pressed});
 }
 
-void Director::dispatchQueuedInput() {
+void Director::dispatchQueuedInput(bool gameRuns) {
   std::vector<Impl::Input> events = std::move(impl_->input);
   impl_->input.clear();
+  std::vector<Impl::Input> forTheGame;  // left for the game's next frame while it stands still
   for (const Impl::Input& in : events) {
     using K = Impl::Input::Kind;
     if (in.kind == K::kKey) {
-      if (!overlayTakesKey(in.key, in.pressed)) dispatcher_->dispatchKey(in.key, in.pressed);
+      if (overlayTakesKey(in.key, in.pressed)) continue;
+      if (gameRuns) {
+        dispatcher_->dispatchKey(in.key, in.pressed);
+      } else {
+        forTheGame.push_back(in);
+      }
       continue;
     }
     const Vec2 world = view_->viewToWorld(in.point);
@@ -339,15 +364,21 @@ void Director::dispatchQueuedInput() {
                              : in.kind == K::kEnded ? TouchPhase::kEnded
                                                     : TouchPhase::kCancelled;
     if (overlayTakesTouch(phase, world)) {
-      // The game never hears this touch; a touch it had begun is cancelled.
+      // The game never hears this touch; a touch it had begun is cancelled (when it next runs).
       if (phase != TouchPhase::kBegan) {
         auto open = impl_->touches.find(in.id);
-        if (open != impl_->touches.end()) {
+        if (open != impl_->touches.end() && !gameRuns) {
+          forTheGame.push_back({K::kCancelled, in.id, open->second.viewLocation});
+        } else if (open != impl_->touches.end()) {
           Touch cancelled = open->second;
           impl_->touches.erase(open);
           dispatcher_->dispatchTouchCancelled(cancelled);
         }
       }
+      continue;
+    }
+    if (!gameRuns) {
+      forTheGame.push_back(in);
       continue;
     }
     if (in.kind == K::kBegan) {
@@ -375,6 +406,10 @@ void Director::dispatchQueuedInput() {
       else
         dispatcher_->dispatchTouchCancelled(ended);
     }
+  }
+  if (!forTheGame.empty()) {
+    forTheGame.insert(forTheGame.end(), impl_->input.begin(), impl_->input.end());
+    impl_->input = std::move(forTheGame);
   }
 }
 

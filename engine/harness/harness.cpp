@@ -6,6 +6,7 @@
 #include <stdexcept>
 #include <unistd.h>
 
+#include "engine/application.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/recording_audio_engine.h"
@@ -32,6 +33,10 @@ std::filesystem::path makeTempDir() {
 void visitTree(Node* node, const std::function<void(Node*)>& fn) {
   fn(node);
   for (Node* child : node->getChildren()) visitTree(child, fn);
+}
+
+int framesOf(double seconds) {
+  return static_cast<int>(std::ceil(seconds / Director::kFrameSeconds - 1e-6));
 }
 
 }  // namespace
@@ -67,6 +72,15 @@ Harness::~Harness() {
   }
 }
 
+bool Harness::launch(std::unique_ptr<Application> app) {
+  if (!app) return false;
+  app_ = std::move(app);
+  DrawingContextAttributes attributes;
+  app_->setDrawingContextAttributes(attributes);
+  Director::instance().lifecycle().attach(app_.get());
+  return app_->finishLaunching();
+}
+
 void Harness::run(std::unique_ptr<Scene> scene) {
   Director& d = Director::instance();
   if (!d.getRunningScene()) {
@@ -83,14 +97,12 @@ void Harness::frames(int count) {
   for (int i = 0; i < count; ++i) Director::instance().runFrame();
 }
 
-void Harness::seconds(double s) {
-  frames(static_cast<int>(std::ceil(s / Director::kFrameSeconds - 1e-6)));
-}
+void Harness::seconds(double s) { frames(framesOf(s)); }
 
 bool Harness::advanceUntil(const std::function<bool()>& done, double maxSeconds) {
-  const double end = gameTime() + maxSeconds;
-  while (!done()) {
-    if (gameTime() >= end - 1e-9) return false;
+  // Counted in frames, not game time: game time stands still while the game is hidden.
+  for (int left = framesOf(maxSeconds); !done(); --left) {
+    if (left <= 0) return false;
     Director::instance().runFrame();
   }
   return true;

@@ -125,6 +125,7 @@ DesktopAds::DesktopAds(DesktopAdsConfig config)
               placement = showingPlacement_;
               showingPlacement_.clear();
             }
+            setGameHidden(false);
             videoClosed(placement, watchedToEnd);
           },
           [this] {
@@ -141,7 +142,14 @@ DesktopAds::DesktopAds(DesktopAdsConfig config)
 
 DesktopAds::~DesktopAds() {
   queue_.reset();  // no notification runs from here on
+  if (video_->isActive()) setGameHidden(false);
   Director::instance().removeOverlay(video_.get());
+}
+
+void DesktopAds::setGameHidden(bool hidden) {
+  // A phone's full-screen ad sends the game to the background: its clock and sound stop until
+  // the ad closes. The simulated one does the same through the same path.
+  Director::instance().lifecycle().setHidden(HiddenBy::kPlatformScreen, hidden);
 }
 
 void DesktopAds::init() {
@@ -191,6 +199,7 @@ void DesktopAds::show(const std::string& placement) {
   }
   notify([placement](AdsListener& l) { l.adViewWillPresentScreen(placement); });
   video_->start(placement, unitId, config_.videoSeconds);
+  setGameHidden(true);
 }
 
 void DesktopAds::setListener(AdsListener* listener) {

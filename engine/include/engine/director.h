@@ -5,6 +5,8 @@
 // One frame, in this order: queued input is dispatched; timers and per-frame updates run;
 // actions step; the running scene's world steps; a requested scene change is applied; the frame
 // is drawn (when a renderer is attached); nodes removed during the frame are destroyed.
+// While the animation is stopped (the game in the background) game time stands still; a
+// platform overlay showing then still plays, takes its input and is drawn over the still game.
 
 #include <cstdint>
 #include <filesystem>
@@ -15,6 +17,7 @@
 
 #include "engine/geometry.h"
 #include "engine/key_code.h"
+#include "engine/lifecycle.h"
 
 namespace engine {
 
@@ -67,7 +70,8 @@ class Director {
   // ---- frames ---------------------------------------------------------------------------
   /// Fixed length of one frame in seconds (1/60).
   static constexpr float kFrameSeconds = 1.0f / 60.0f;
-  /// Runs one frame if the animation is running (see the order above).
+  /// Runs one frame if the animation is running (see the order above). Stopped, it runs only
+  /// the active platform overlays (stepped, given input, drawn), and game time stays.
   void runFrame();
   void setAnimationInterval(double seconds) { animationInterval_ = seconds; }
   double getAnimationInterval() const { return animationInterval_; }
@@ -128,6 +132,11 @@ class Director {
   /// Shows `overlay` (not owned) over the game until removed; later overlays are on top.
   void addOverlay(PlatformOverlay* overlay);
   void removeOverlay(PlatformOverlay* overlay);
+  /// True while a platform overlay shows.
+  bool hasActiveOverlay() const;
+
+  /// The application's foreground and background, and what hides it.
+  Lifecycle& lifecycle() { return lifecycle_; }
 
   // ---- engine internals -------------------------------------------------------------------
   /// Keeps a detached node (or scene) alive until the end of the frame.
@@ -139,7 +148,10 @@ class Director {
   Director();
   struct Impl;
   void applyPendingSceneChange();
-  void dispatchQueuedInput();
+  void runOverlayFrame();
+  /// Overlays see queued input first; what they leave goes to the game, or, while it stands
+  /// still (`gameRuns` false), stays queued for its next frame.
+  void dispatchQueuedInput(bool gameRuns);
   void destroyGraveyard();
   void drawBlack(float amount);
   bool overlayTakesKey(KeyCode key, bool pressed);
@@ -156,6 +168,7 @@ class Director {
   std::unique_ptr<Impl> impl_;
   Renderer* renderer_ = nullptr;
   std::vector<PlatformOverlay*> overlays_;
+  Lifecycle lifecycle_;
   std::mt19937 random_{kDefaultSeed};
   std::filesystem::path assetFolder_{"resources"};
   double animationInterval_ = 1.0 / 60.0;

@@ -9,6 +9,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/application.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/testing/harness.h"
@@ -98,6 +99,47 @@ TEST_F(DesktopAdsTest, AVideoWatchedToTheEndGivesTheRewardThenBothDismissals) {
   EXPECT_EQ(heard(*ads),
             (std::vector<std::string>{"reward rewarded coins 1", "will dismiss rewarded",
                                       "did dismiss rewarded"}));
+}
+
+// The application as a game has it: the background stops the animation.
+class StoppingApp final : public engine::Application {
+ public:
+  explicit StoppingApp(std::vector<std::string>& calls) : calls_(calls) {}
+  bool finishLaunching() override { return true; }
+  void enterBackground() override {
+    calls_.push_back("background");
+    engine::Director::instance().stopAnimation();
+  }
+  void enterForeground() override {
+    calls_.push_back("foreground");
+    engine::Director::instance().startAnimation();
+  }
+
+ private:
+  std::vector<std::string>& calls_;
+};
+
+TEST_F(DesktopAdsTest, TheVideoSendsTheGameToTheBackgroundUntilItClosesHoweverLateThat) {
+  std::vector<std::string> calls;
+  h.launch(std::make_unique<StoppingApp>(calls));
+  DesktopAdsConfig config;
+  config.videoSeconds = 15.0f;
+  DesktopAds ads(config);
+  ads.setListener(&listener);
+  ads.cache("rewarded");
+  ads.show("rewarded");
+  EXPECT_EQ(calls, std::vector<std::string>{"background"});
+  const double shownAt = h.gameTime();
+  h.seconds(20.0);  // the whole video and 5 s more: game time stands still
+  EXPECT_EQ(h.gameTime(), shownAt);
+  EXPECT_EQ(ads.videoSecondsLeft(), 0.0f);
+  h.tap(ads.closeButton().center());
+  EXPECT_EQ(calls, (std::vector<std::string>{"background", "foreground"}));
+  EXPECT_EQ(heard(ads), (std::vector<std::string>{
+                            "received rewarded", "present rewarded", "reward rewarded reward 1",
+                            "will dismiss rewarded", "did dismiss rewarded"}));
+  h.frames(1);
+  EXPECT_GT(h.gameTime(), shownAt);
 }
 
 TEST_F(DesktopAdsTest, ClosingEarlyOrWithTheBackKeyGivesOnlyTheDismissals) {

@@ -2,8 +2,9 @@
 // The desktop's ads plug-in: plays the part of the ad network, so that every path of a
 // rewarded video can be played and tested without one. "Showing" a placement lays a simulated
 // video over the game (a platform overlay, not a scene): a countdown and a close button.
-// Closing before the end gives only the two dismissals; closing after it gives `reward`, then
-// the dismissals.
+// While it shows, the game is in the background (its clock and sound stand still), as under a
+// phone's full-screen ad. Closing before the end gives only the two dismissals; closing after
+// it, however long after, gives `reward`, then the dismissals.
 
 #include <map>
 #include <mutex>
@@ -90,6 +91,8 @@ class DesktopAds final : public AdsPlugin {
   template <class Notify>
   void notify(Notify fn);
   void videoClosed(const std::string& placement, bool watchedToEnd);
+  /// Sends the game to the background while the video covers it, and back.
+  static void setGameHidden(bool hidden);
 
   const DesktopAdsConfig config_;
   mutable std::mutex stateMutex_;

@@ -16,6 +16,7 @@
 #include "engine/window_shape.h"
 
 namespace engine {
+class Application;
 class RecordingAudioEngine;
 class Renderer;
 class Scene;
@@ -47,15 +48,22 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
+  /// Launches `app` as the platform would (drawing-context attributes, then finishLaunching)
+  /// and attaches it to the director's lifecycle, so that what hides the game (a rewarded
+  /// video) sends it to the background. The harness keeps it until it ends. Returns whether
+  /// the application launched.
+  bool launch(std::unique_ptr<Application> app);
+
   /// Runs `scene` as the first scene, or replaces the running one at once.
   void run(std::unique_ptr<Scene> scene);
   Scene* scene() const;
 
-  /// Advances whole frames of 1/60 s.
+  /// Runs whole frames of 1/60 s (while the game is in the background they run only what the
+  /// platform shows over it, and game time stands still).
   void frames(int count);
-  /// Advances by at least `seconds` of game time.
+  /// Runs the frames of at least `seconds`.
   void seconds(double seconds);
-  /// Advances until `done()` holds, at most `maxSeconds`; returns whether it held.
+  /// Runs frames until `done()` holds, at most those of `maxSeconds`; returns whether it held.
   bool advanceUntil(const std::function<bool()>& done, double maxSeconds);
   double gameTime() const;
 
@@ -102,6 +110,7 @@ class Harness {
   std::filesystem::path dataDir_;
   bool ownsDataDir_ = false;
   Renderer* renderer_ = nullptr;
+  std::unique_ptr<Application> app_;
 };
 
 /// The project's asset folder as configured at build time.
