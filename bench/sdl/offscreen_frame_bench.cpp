@@ -1,5 +1,5 @@
-// What one offscreen frame costs with SDL's software renderer: a full-screen background and 200
-// rotated, translucent sprites on a 768 x 1024 target.
+// What one offscreen frame costs: a full-screen background alone, and with 200 rotated,
+// translucent sprites, on a 768 x 1024 target drawn in 1 band and in 16.
 
 #include <cmath>
 #include <filesystem>
@@ -53,6 +53,7 @@ engine::Picture makePicture(int w, int h, bool disc) {
 
 void OffscreenFrame(benchmark::State& state) {
   const auto sprites = static_cast<int>(state.range(0));
+  const auto bands = static_cast<int>(state.range(1));
   const auto assets =
       std::filesystem::temp_directory_path() / ("quillmoor-bench-" + std::to_string(::getpid()));
   std::filesystem::create_directories(assets);
@@ -62,7 +63,7 @@ void OffscreenFrame(benchmark::State& state) {
   engine::testing::HarnessOptions options;
   options.assets = assets;
   engine::testing::Harness harness(options);
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target(768, 1024, bands);
   auto scene = engine::Scene::create();
   auto bg = engine::Sprite::create("bg.png");
   bg->setPosition(384, 512);
@@ -91,6 +92,10 @@ void OffscreenFrame(benchmark::State& state) {
   engine::PictureCache::shared().clear();
   std::filesystem::remove_all(assets);
 }
-BENCHMARK(OffscreenFrame)->Arg(0)->Arg(200)->Unit(benchmark::kMillisecond)->UseRealTime();
+BENCHMARK(OffscreenFrame)
+    ->ArgNames({"sprites", "bands"})
+    ->ArgsProduct({{0, 200}, {1, 16}})
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime();
 
 }  // namespace

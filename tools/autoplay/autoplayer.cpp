@@ -53,15 +53,10 @@ std::string describe(const LevelResult& r) {
   return line;
 }
 
-LevelResult Autoplayer::playLevel(int count, double maxSeconds) {
+int Autoplayer::pour(int count) {
   engine::Director& director = engine::Director::instance();
-  LevelResult result;
-  const double start = harness_.gameTime();
-  engine::Scene* scene = director.getRunningScene();
   PlayArea* area = harness_.findFirst<PlayArea>();
-  if (!area) return result;
-  result.jar = WhichJarCNT;
-
+  if (!area) return 0;
   harness_.advanceUntil(
       [&] {
         afterFrame();
@@ -90,7 +85,18 @@ LevelResult Autoplayer::playLevel(int count, double maxSeconds) {
     afterFrame();
   }
   harness_.touchUp(at(frame));
-  result.poured = area->fishCount;
+  return area->fishCount;
+}
+
+LevelResult Autoplayer::playLevel(int count, double maxSeconds) {
+  engine::Director& director = engine::Director::instance();
+  LevelResult result;
+  const double start = harness_.gameTime();
+  engine::Scene* scene = director.getRunningScene();
+  PlayArea* area = harness_.findFirst<PlayArea>();
+  if (!area) return result;
+  result.jar = WhichJarCNT;
+  result.poured = pour(count);
 
   const int failuresBefore = LevelFailedCounter;
   const bool decided = harness_.advanceUntil(

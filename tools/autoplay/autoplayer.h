@@ -45,6 +45,9 @@ class Autoplayer {
   /// Pours `count` fish (10 to 150), drops them and waits for the outcome (at most
   /// `maxSeconds` of game time after the drop). The running scene must hold a PlayArea.
   LevelResult playLevel(int count, double maxSeconds = 60.0);
+  /// The first half of playLevel(): waits for input, pours `count` fish (1 to 150) and lifts
+  /// the finger, which drops a pour of 10 or more. Returns the fish poured.
+  int pour(int count);
 
   /// Called after every frame the bot plays (to save frames, for example).
   void setFrameHook(std::function<void()> hook) { frameHook_ = std::move(hook); }

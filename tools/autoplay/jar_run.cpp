@@ -10,15 +10,22 @@
 
 namespace autoplay {
 
+std::unique_ptr<engine::testing::Harness> startJar(int jar,
+                                                   engine::testing::HarnessOptions options) {
+  options.seed = seedForDraw(jar, jar);
+  auto harness = std::make_unique<engine::testing::Harness>(options);
+  launchGame();
+  harness->settings().setInt(SavedKey::kWhichJarCome, jar);
+  harness->settings().flush();
+  harness->run(PlayArea::createScene());
+  return harness;
+}
+
 LevelResult playJar(int jar, int count, const JarRunOptions& options) {
   engine::testing::HarnessOptions harnessOptions;
-  harnessOptions.seed = seedForDraw(jar, jar);
   harnessOptions.assets = options.assets;
-  engine::testing::Harness harness(harnessOptions);
-  launchGame();
-  harness.settings().setInt(SavedKey::kWhichJarCome, jar);
-  harness.settings().flush();
-  harness.run(PlayArea::createScene());
+  const std::unique_ptr<engine::testing::Harness> started = startJar(jar, harnessOptions);
+  engine::testing::Harness& harness = *started;
   if (engine::PhysicsWorld* world = engine::physicsWorldOf(harness.scene())) {
     if (options.substeps > 0) world->setSubsteps(options.substeps);
     if (options.iterations > 0) world->setIterations(options.iterations);
