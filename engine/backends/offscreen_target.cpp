@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <stdexcept>
 #include <string>
-#include <vector>
 
 #include <SDL.h>
 
@@ -14,16 +13,7 @@ namespace engine::sdl {
 
 struct OffscreenTarget::Surface {
   SDL_Surface* pixels = nullptr;
-  struct Band {
-    SDL_Surface* rows = nullptr;  // a view of all of `pixels`, drawn only within its rows
-    SDL_Renderer* renderer = nullptr;
-  };
-  std::vector<Band> bands;
   ~Surface() {
-    for (Band& b : bands) {
-      if (b.renderer != nullptr) SDL_DestroyRenderer(b.renderer);
-      if (b.rows != nullptr) SDL_FreeSurface(b.rows);
-    }
     if (pixels != nullptr) SDL_FreeSurface(pixels);
   }
 };
@@ -35,37 +25,25 @@ OffscreenTarget::OffscreenTarget(int width, int height, int bandCount)
                                 std::to_string(width) + "x" + std::to_string(height) + " in " +
                                 std::to_string(bandCount));
   }
-  auto fail = [] {
-    throw std::runtime_error(std::string("cannot make an offscreen renderer: ") + SDL_GetError());
-  };
-  // XRGB is the software blitters' own format; a frame needs no alpha channel.
-  SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_RGB888);
-  if (all == nullptr) fail();
-  surface_->pixels = all;
-  std::vector<SdlRenderer::Impl::Band> bands;
-  const int count = std::min(bandCount, height);
-  for (int i = 0; i < count; ++i) {
-    const int top = height * i / count;
-    const int rows = height * (i + 1) / count - top;
-    Surface::Band band;
-    band.rows = SDL_CreateRGBSurfaceWithFormatFrom(all->pixels, width, height, 32, all->pitch,
-                                                   SDL_PIXELFORMAT_RGB888);
-    if (band.rows != nullptr) band.renderer = SDL_CreateSoftwareRenderer(band.rows);
-    surface_->bands.push_back(band);
-    if (band.renderer == nullptr) fail();
-    SdlRenderer::Impl::Band drawn;
-    drawn.sdl = band.renderer;
-    drawn.top = top;
-    drawn.height = rows;
-    drawn.clipped = true;
-    bands.push_back(std::move(drawn));
+  // One 32-bit word a pixel in a picture's byte order, which the painter writes and SDL
+  // converts when the frame is read back.
+  SDL_Surface* all = SDL_CreateRGBSurfaceWithFormat(0, width, height, 32, SDL_PIXELFORMAT_XBGR8888);
+  if (all == nullptr) {
+    throw std::runtime_error(std::string("cannot make an offscreen frame: ") + SDL_GetError());
   }
-  renderer_ = std::make_unique<SdlRenderer>(std::make_unique<SdlRenderer::Impl>(
-      std::move(bands), /*presents=*/false, [all] { return surfacePixels(all); }));
+  surface_->pixels = all;
+  SdlRenderer::Impl::Canvas canvas;
+  canvas.pixels = static_cast<std::uint32_t*>(all->pixels);
+  canvas.stride = all->pitch / 4;
+  canvas.width = width;
+  canvas.height = height;
+  canvas.bands = std::min(bandCount, height);
+  renderer_ = std::make_unique<SdlRenderer>(
+      std::make_unique<SdlRenderer::Impl>(canvas, [all] { return surfacePixels(all); }));
 }
 
 OffscreenTarget::~OffscreenTarget() {
-  // Textures belong to the SDL renderers, so they go first.
+  // The renderer paints into the surface, so it goes first.
   renderer_.reset();
   surface_.reset();
 }

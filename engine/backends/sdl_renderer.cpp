@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <thread>
 
+#include "band_painter.h"
 #include "engine/backends/screenshot.h"
 #include "engine/window_shape.h"
 #include "sdl_renderer_impl.h"
@@ -22,6 +23,9 @@ SDL_BlendMode toSdl(BlendMode blend) {
 
 // Sweeps for idle textures this often rather than every frame.
 constexpr std::uint64_t kSweepEveryFrames = 60;
+
+// Pixels of blending (a few tenths of a millisecond) worth waking one more painter for.
+constexpr double kPaintWorkPerHelper = 100000;
 
 bool isOpaque(const Picture& p) {
   for (std::size_t i = 3; i < p.rgba.size(); i += 4) {
@@ -58,22 +62,35 @@ SdlRenderer::Impl::Impl(std::vector<Band> b, bool presents, std::function<Pictur
   }
 }
 
-bool SdlRenderer::Impl::prepareTextures(const Picture& picture, float top, float bottom) {
+SdlRenderer::Impl::Impl(const Canvas& c, std::function<Picture()> read)
+    : canvas(c), presentsFrames(false), readBack(std::move(read)) {
+  // The caller paints too; more helpers than processors would only wait for each other.
+  const int processors = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
+  painters = std::make_unique<WorkerPool>(std::min(c.bands, processors) - 1);
+}
+
+bool SdlRenderer::Impl::prepareTexture(const Picture& picture) {
   auto [info, isNew] = pictures.try_emplace(picture.id);
-  if (isNew) {
-    info->second.opaque = isOpaque(picture);
-    ++uploads;
-  }
   info->second.lastUsedFrame = frame;
-  for (Band& band : bands) {
-    if (bottom < static_cast<float>(band.top) || top > static_cast<float>(band.top + band.height)) {
-      continue;
-    }
-    if (band.textures.contains(picture.id)) continue;
-    SDL_Texture* texture = upload(band.sdl, picture, smoothTextures);
-    if (texture == nullptr) return false;
-    band.textures.emplace(picture.id, texture);
+  if (!isNew) return true;
+  info->second.opaque = isOpaque(picture);
+  ++uploads;
+  if (canvas) {
+    PictureInfo& p = info->second;
+    p.width = picture.width;
+    p.height = picture.height;
+    p.shared = picture.weak_from_this().lock();
+    if (!p.shared) p.copy = picture.rgba;
+    p.texels = p.shared ? p.shared->rgba.data() : p.copy.data();
+    return true;
   }
+  Band& window = bands.front();
+  SDL_Texture* texture = upload(window.sdl, picture, smoothTextures);
+  if (texture == nullptr) {
+    pictures.erase(info);
+    return false;
+  }
+  window.textures.emplace(picture.id, texture);
   return true;
 }
 
@@ -101,35 +118,18 @@ void SdlRenderer::Impl::releaseAllTextures() {
   pictures.clear();
 }
 
-void SdlRenderer::Impl::drawBand(Band& band) const {
-  const float top = static_cast<float>(band.top);
-  const float bottom = top + static_cast<float>(band.height);
+void SdlRenderer::Impl::drawOnWindow(Band& band) const {
   SDL_SetRenderDrawBlendMode(band.sdl, SDL_BLENDMODE_NONE);
   SDL_SetRenderDrawColor(band.sdl, 0, 0, 0, 255);
-  if (band.clipped) {
-    // SDL_RenderClear ignores the clip and would wipe the other bands' rows.
-    const SDL_Rect rows{0, band.top, outputWidth, band.height};
-    SDL_RenderSetClipRect(band.sdl, &rows);
-    SDL_RenderFillRect(band.sdl, &rows);
-  } else {
-    clearLetterboxed(band.sdl);
-  }
-  bool clippedAway = false;  // the current clip leaves nothing of this band
+  clearLetterboxed(band.sdl);
+  bool clippedAway = false;  // the current clip leaves nothing to draw on
   for (const Command& c : commands) {
     if (c.setsClip) {
-      SDL_Rect rows{0, band.top, outputWidth, band.height};
-      if (!c.clip) {
-        SDL_RenderSetClipRect(band.sdl, band.clipped ? &rows : nullptr);
-        clippedAway = false;
-        continue;
-      }
-      SDL_Rect area = *c.clip;
-      if (band.clipped && !SDL_IntersectRect(&area, &rows, &area)) area = SDL_Rect{0, 0, 0, 0};
-      clippedAway = area.w <= 0 || area.h <= 0;
-      if (!clippedAway) SDL_RenderSetClipRect(band.sdl, &area);
+      clippedAway = c.clip && (c.clip->w <= 0 || c.clip->h <= 0);
+      if (!clippedAway) SDL_RenderSetClipRect(band.sdl, c.clip ? &*c.clip : nullptr);
       continue;
     }
-    if (clippedAway || c.bottom < top || c.top > bottom) continue;
+    if (clippedAway || c.bottom < 0 || c.top > static_cast<float>(designArea.h)) continue;
     if (c.lines) {
       SDL_SetRenderDrawBlendMode(band.sdl, SDL_BLENDMODE_BLEND);
       SDL_SetRenderDrawColor(band.sdl, c.lineColour.r, c.lineColour.g, c.lineColour.b,
@@ -150,9 +150,7 @@ void SdlRenderer::Impl::drawBand(Band& band) const {
     } else {
       SDL_SetRenderDrawBlendMode(band.sdl, toSdl(c.blend));
     }
-    // SDL clips a magnified copy to nothing when its band is thinner than a texel of it, so
-    // bands leave those to the triangle filler.
-    if (c.rectangle && (!band.clipped || !c.magnified)) {
+    if (c.rectangle) {
       const RectangleMatch& r = *c.rectangle;
       const SDL_FRect where = r.destination;
       if (texture == nullptr) {
@@ -193,16 +191,18 @@ void SdlRenderer::Impl::clearLetterboxed(SDL_Renderer* sdl) const {
 }
 
 void SdlRenderer::Impl::drawRecordedFrame() {
-  if (bands.size() == 1) {
-    drawBand(bands.front());
+  if (canvas) {
+    const Canvas& c = *canvas;
+    const int helping = 1 + static_cast<int>(paintWork / kPaintWorkPerHelper);
+    painters->run(
+        c.bands,
+        [this, &c](int i) {
+          paintRows(*this, c.height * i / c.bands, c.height * (i + 1) / c.bands);
+        },
+        helping);
   } else {
-    std::vector<std::jthread> helpers;
-    helpers.reserve(bands.size() - 1);
-    for (std::size_t i = 1; i < bands.size(); ++i) {
-      helpers.emplace_back([this, i] { drawBand(bands[i]); });
-    }
-    drawBand(bands.front());
-  }  // the helpers join here
+    drawOnWindow(bands.front());
+  }
   commands.clear();
   vertices.clear();
   points.clear();
@@ -248,13 +248,14 @@ void SdlRenderer::beginFrame(Size designSize) {
   s.vertices.clear();
   s.points.clear();
   s.clipStack.clear();
-  if (s.bands.size() == 1) {
-    // A window's size changes under it; a surface's bands are fixed when made.
-    SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, &s.bands.front().height);
+  s.paintWork = 0;
+  if (s.canvas) {
+    s.outputWidth = s.canvas->width;
+    s.outputHeight = s.canvas->height;
   } else {
-    SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, nullptr);
+    // A window's size changes under it.
+    SDL_GetRendererOutputSize(s.bands.front().sdl, &s.outputWidth, &s.outputHeight);
   }
-  s.outputHeight = s.bands.back().top + s.bands.back().height;
   s.designArea = SDL_Rect{0, 0, s.outputWidth, s.outputHeight};
   if (s.keptAspect > 0) {
     const Rect area = letterbox(
@@ -283,6 +284,8 @@ void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> 
   c.count = count;
   c.top = 1e30f;
   c.bottom = -1e30f;
+  float left = 1e30f;
+  float right = -1e30f;
   bool fullAlpha = true;
   for (std::size_t i = 0; i < count; ++i) {
     const Vertex& v = vertices[i];
@@ -292,14 +295,15 @@ void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> 
     s.vertices.push_back(SDL_Vertex{p, toSdl(v.color), SDL_FPoint{v.uv.x, v.uv.y}});
     c.top = std::min(c.top, p.y);
     c.bottom = std::max(c.bottom, p.y);
+    left = std::min(left, p.x);
+    right = std::max(right, p.x);
     fullAlpha = fullAlpha && v.color.a == 255;
   }
   if (picture != nullptr) {
     // A picture that failed to load draws nothing rather than a white box.
     const auto needed =
         static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4;
-    if (picture->empty() || picture->rgba.size() < needed ||
-        !s.prepareTextures(*picture, c.top, c.bottom)) {
+    if (picture->empty() || picture->rgba.size() < needed || !s.prepareTexture(*picture)) {
       s.vertices.resize(c.first);
       return;
     }
@@ -309,11 +313,11 @@ void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> 
   c.rectangle = matchRectangle(std::span(s.vertices).subspan(c.first, c.count),
                                picture != nullptr ? picture->width : 0,
                                picture != nullptr ? picture->height : 0);
-  if (c.rectangle && picture != nullptr) {
-    const RectangleMatch& r = *c.rectangle;
-    c.magnified = r.destination.w > static_cast<float>(r.source.w) + 0.01f ||
-                  r.destination.h > static_cast<float>(r.source.h) + 0.01f;
-  }
+  const auto rows = std::clamp(c.bottom, 0.0f, static_cast<float>(s.outputHeight)) -
+                    std::clamp(c.top, 0.0f, static_cast<float>(s.outputHeight));
+  const auto columns = std::clamp(right, 0.0f, static_cast<float>(s.outputWidth)) -
+                       std::clamp(left, 0.0f, static_cast<float>(s.outputWidth));
+  s.paintWork += static_cast<double>(rows * columns) * (c.opaque && c.rectangle ? 0.25 : 1.0);
   s.commands.push_back(c);
 }
 
@@ -370,7 +374,7 @@ void SdlRenderer::endFrame() {
   Impl& s = *impl_;
   s.drawRecordedFrame();
   // A capture reads the viewport only; the player's screenshot shows the bars too.
-  SDL_RenderSetViewport(s.bands.front().sdl, nullptr);
+  if (!s.canvas) SDL_RenderSetViewport(s.bands.front().sdl, nullptr);
   if (s.captureSink) {
     auto sink = std::move(s.captureSink);
     s.captureSink = nullptr;
@@ -391,10 +395,12 @@ void SdlRenderer::captureNextFrame(std::function<void(const Picture&)> sink) {
 Picture SdlRenderer::readPixels() const { return impl_->readBack(); }
 
 Size SdlRenderer::outputSize() const {
+  if (impl_->canvas) {
+    return {static_cast<float>(impl_->canvas->width), static_cast<float>(impl_->canvas->height)};
+  }
   int w = 0;
   int h = 0;
   SDL_GetRendererOutputSize(impl_->bands.front().sdl, &w, &h);
-  if (impl_->bands.size() > 1) h = impl_->bands.back().top + impl_->bands.back().height;
   return {static_cast<float>(w), static_cast<float>(h)};
 }
 

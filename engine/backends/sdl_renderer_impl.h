@@ -1,14 +1,14 @@
 #pragma once
 // Inside of SdlRenderer, shared by the sources that create one (offscreen target, window).
 //
-// A frame is recorded first and drawn at endFrame(). A window draws it on its one SDL renderer;
-// an offscreen surface is cut into bands of rows, each with its own software renderer over its
-// part of the pixels, and the bands draw the same recorded frame side by side on their own
-// threads. SDL's software triangle filler is far too slow for full frames on one core, and the
-// bands keep the drawing itself SDL's.
+// A frame is recorded first and drawn at endFrame(). A window draws it on its one SDL renderer.
+// An offscreen target has no SDL renderer: its frame buffer is cut into bands of rows, and a
+// pool of threads made with the target paints the bands side by side in software from the same
+// recorded frame and the same pictures, each converted once and only read while painting.
 
 #include <cstdint>
 #include <functional>
+#include <memory>
 #include <optional>
 #include <unordered_map>
 #include <vector>
@@ -17,20 +17,26 @@
 
 #include "engine/backends/sdl_renderer.h"
 #include "rectangle_match.h"
+#include "worker_pool.h"
 
 namespace engine::sdl {
 
 struct SdlRenderer::Impl {
-  /// Rows [top, top + height) of the output, drawn by `sdl` (owned by whoever made the band).
-  /// A band of a surface sees the whole surface through its own SDL renderer, clipped to its
-  /// rows: every band then works with the same coordinates, so edges fall on the same pixels
-  /// as they would in one piece.
+  /// A window's SDL renderer (owned by the window) and its textures.
   struct Band {
     SDL_Renderer* sdl = nullptr;
-    int top = 0;
-    int height = 0;
-    bool clipped = false;  // false: the band is the whole output (a window)
     std::unordered_map<std::uint64_t, SDL_Texture*> textures;
+  };
+
+  /// An offscreen frame buffer (owned by the target): XBGR words (in memory the bytes R, G, B
+  /// and one unused, the byte order of a picture), `stride` words a row, painted in `bands`
+  /// bands of rows.
+  struct Canvas {
+    std::uint32_t* pixels = nullptr;
+    int stride = 0;
+    int width = 0;
+    int height = 0;
+    int bands = 1;
   };
 
   /// One recorded drawing call, in output pixels.
@@ -45,31 +51,46 @@ struct SdlRenderer::Impl {
     std::size_t count = 0;
     SDL_Color lineColour{};
     std::optional<RectangleMatch> rectangle;  // drawn as a copy or a fill instead
-    bool magnified = false;                   // the copy is larger than its texels
     float top = 0;                            // the rows it touches
     float bottom = 0;
   };
 
+  /// About how many pixels a frame's commands blend (an opaque copy counts a quarter): a
+  /// small frame is painted by fewer threads, since waking one costs more than it saves.
+  double paintWork = 0;
+
+  /// A picture drawn lately; offscreen, with its RGBA texels for the painter: the picture's
+  /// own, held shared, or a copy when it is not shared.
   struct PictureInfo {
     bool opaque = false;
     std::uint64_t lastUsedFrame = 0;
+    int width = 0;
+    int height = 0;
+    const std::uint8_t* texels = nullptr;
+    std::shared_ptr<const Picture> shared;
+    std::vector<std::uint8_t> copy;
   };
 
-  /// `bands` cover the output from the top; `presents` is true for a window (SDL_RenderPresent),
+  /// A window: `bands` holds its one renderer; `presents` is true (SDL_RenderPresent);
   /// `readBack` gives the output's finished pixels.
   Impl(std::vector<Band> bands, bool presents, std::function<Picture()> readBack);
+  /// An offscreen frame buffer painted in software.
+  Impl(const Canvas& canvas, std::function<Picture()> readBack);
 
-  /// Uploads `picture` to every band whose rows [top, bottom] it is drawn on; false on failure.
-  bool prepareTextures(const Picture& picture, float top, float bottom);
+  /// Makes the texture of `picture` (the window's, or the texels) unless it has one; false on
+  /// failure.
+  bool prepareTexture(const Picture& picture);
   void releaseIdleTextures();
   void releaseAllTextures();
-  void drawBand(Band& band) const;
+  void drawOnWindow(Band& band) const;
   /// Clears a window: bars around the design area, black inside it, drawing limited to it.
   void clearLetterboxed(SDL_Renderer* sdl) const;
   void drawRecordedFrame();
   void recordClip();
 
   std::vector<Band> bands;
+  std::optional<Canvas> canvas;
+  std::unique_ptr<WorkerPool> painters;
   bool presentsFrames;
   std::function<Picture()> readBack;
   bool smoothTextures = false;

@@ -160,7 +160,8 @@ TEST_F(SpriteFrameTest, FrameDrawnInBandsEqualsTheFrameDrawnWhole) {
     s->setOpacity(static_cast<std::uint8_t>(100 + i * 3));
     scene_->addChild(std::move(s));
   }
-  // Unrotated ones too, magnified and shrunk by odd factors, which take SDL's copy path.
+  // Unrotated ones too, magnified and shrunk by odd factors, flipped and tinted, which are
+  // copied as rectangles.
   addPicture("dot.png", 4, 4, {200, 255, 200, 255});
   const float scales[][2] = {{20, 13}, {0.7f, 0.7f}, {1.3f, 0.55f}, {3.1f, 2.9f}};
   for (int i = 0; i < 4; ++i) {
@@ -168,19 +169,26 @@ TEST_F(SpriteFrameTest, FrameDrawnInBandsEqualsTheFrameDrawnWhole) {
     s->setPosition(100.0f + 170.0f * static_cast<float>(i),
                    300.0f + 131.0f * static_cast<float>(i));
     s->setScale(scales[i][0], scales[i][1]);
+    s->setFlippedX(i % 2 == 1);
+    s->setFlippedY(i >= 2);
+    if (i == 3) s->setColor({90, 200, 255});
     scene_->addChild(std::move(s));
   }
   run();
   const engine::Picture banded = target_.readPixels();
-  engine::sdl::OffscreenTarget whole(kWidth, kHeight, 1);
-  harness_->setRenderer(&whole.renderer());
-  engine::Director::instance().drawFrame();
-  const engine::Picture single = whole.readPixels();
-  ASSERT_EQ(banded.rgba.size(), single.rgba.size());
-  std::size_t differing = 0;
-  for (std::size_t i = 0; i < banded.rgba.size(); ++i)
-    differing += banded.rgba[i] != single.rgba[i];
-  EXPECT_EQ(differing, 0u);
+  // One band, and bands of uneven heights that start on other rows.
+  for (int bands : {1, 7}) {
+    engine::sdl::OffscreenTarget other(kWidth, kHeight, bands);
+    harness_->setRenderer(&other.renderer());
+    engine::Director::instance().drawFrame();
+    const engine::Picture drawn = other.readPixels();
+    ASSERT_EQ(banded.rgba.size(), drawn.rgba.size());
+    std::size_t differing = 0;
+    for (std::size_t i = 0; i < banded.rgba.size(); ++i)
+      differing += banded.rgba[i] != drawn.rgba[i];
+    EXPECT_EQ(differing, 0u) << bands << " bands";
+  }
+  harness_->setRenderer(&target_.renderer());
 }
 
 }  // namespace

@@ -8,7 +8,9 @@
 
 namespace engine {
 
-struct Picture {
+/// Made shared (PicturePtr), so that a renderer can keep reading one it was handed without a
+/// copy of its pixels.
+struct Picture : std::enable_shared_from_this<Picture> {
   /// File name it came from (empty for generated pictures such as label text).
   std::string name;
   int width = 0;

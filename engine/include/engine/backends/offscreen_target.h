@@ -1,7 +1,7 @@
 #pragma once
-// A frame buffer in memory drawn by SDL's software renderer, in bands of rows side by side on
-// their own threads: frames without a display, for the headless player, tests and benchmarks.
-// Needs no SDL video initialisation.
+// A frame buffer in memory, painted in software in bands of rows side by side on a pool of
+// threads made with it: frames without a display, for the headless player, tests and
+// benchmarks. Needs no SDL video initialisation.
 
 #include <filesystem>
 #include <memory>
@@ -15,8 +15,8 @@ namespace engine::sdl {
 /// An offscreen surface of a fixed pixel size with its renderer.
 class OffscreenTarget {
  public:
-  /// Rows are drawn in this many bands at once, one thread each; fixed rather than the machine's
-  /// core count, so that a frame's pixels never depend on where it was drawn.
+  /// Rows are drawn in this many bands at once, shared out over the pool's threads. A frame's
+  /// pixels are the same in any number of bands.
   static constexpr int kDefaultBands = 16;
 
   /// A black target of `width` x `height` pixels (both positive), drawn in `bands` bands of
