@@ -49,11 +49,14 @@ std::unique_ptr<engine::PhysicsBody> fishBody(float radius) {
   return engine::PhysicsBody::createCircle(radius, kFishMaterial);
 }
 
-engine::PhysicsJoint* jarSpring(engine::Sprite* jar, engine::Sprite* fishSprite) {
+// `strength` springs in one: two identical springs pull and damp exactly as one of twice the
+// stiffness and damping, and one constraint is half the solver's work.
+engine::PhysicsJoint* jarSpring(engine::Sprite* jar, engine::Sprite* fishSprite,
+                                float strength = 1.0f) {
   // Anchored at the middles of both bodies; its rest length is the distance between them now.
   return engine::PhysicsJointSpring::create(engine::physicsBodyOf(jar),
                                             engine::physicsBodyOf(fishSprite), {}, {},
-                                            kSpringStiffness, kSpringDamping);
+                                            kSpringStiffness * strength, kSpringDamping * strength);
 }
 
 // Attaches the named body from the shape cache; the cache also sets the sprite's anchor.
@@ -179,14 +182,12 @@ void puffUp(engine::Node* layer, engine::Sprite* jar, engine::Sprite* puffer,
   puffer->setBody(fishBody(pufferRadius()));
   puffer->setLocalZOrder(1);
   engine::PhysicsWorld* world = engine::physicsWorldOf(layer);
-  engine::PhysicsJoint* spring = jarSpring(jar, puffer);
   if (next) {
     // Held to the next, still small fish until that one puffs, and twice as firmly to the jar.
     world->addJoint(engine::PhysicsJointDistance::create(engine::physicsBodyOf(puffer),
                                                          engine::physicsBodyOf(next), {}, {}));
-    world->addJoint(jarSpring(jar, puffer));
   }
-  world->addJoint(spring);
+  world->addJoint(jarSpring(jar, puffer, next ? 2.0f : 1.0f));
 }
 
 bool touches(const engine::Node* a, const engine::Node* b) {

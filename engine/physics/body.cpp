@@ -32,6 +32,22 @@ PhysicsBody::Impl::~Impl() {
   // Shapes refer to the body; they go first.
   shapes.clear();
   if (body) cpBodyFree(body);
+  if (twin) cpBodyFree(twin);
+}
+
+cpBody* PhysicsBody::Impl::jointBody() {
+  if (chipmunkDynamic) return body;
+  if (!twin) {
+    twin = cpBodyNewStatic();
+    cpBodySetCenterOfGravity(twin, cpBodyGetCenterOfGravity(body));
+    cpBodySetAngle(twin, cpBodyGetAngle(body));
+    cpBodySetPosition(twin, cpBodyGetPosition(body));
+  }
+  if (spaceOwner && !twinInSpace && !worldImpl(spaceOwner).locked()) {
+    cpSpaceAddBody(worldImpl(spaceOwner).space, twin);
+    twinInSpace = true;
+  }
+  return twin;
 }
 
 PhysicsWorld* PhysicsBody::Impl::lockedWorld() const {
@@ -50,11 +66,17 @@ void PhysicsBody::Impl::sync() {
   if (chipmunkDynamic != dynamic) {
     cpBodySetType(body, dynamic ? CP_BODY_TYPE_DYNAMIC : CP_BODY_TYPE_STATIC);
     chipmunkDynamic = dynamic;
+    // Out of every space now, so the joints can move to the body they hold on to from here.
+    for (PhysicsJoint* j : joints) PhysicsAccess::joint(*j).rebind();
   }
   applyMass();
   if (world && !spaceOwner) addToSpace(*world);
   if (spaceOwner) {
     cpSpace* space = worldImpl(spaceOwner).space;
+    if (twin && !twinInSpace) {
+      cpSpaceAddBody(space, twin);
+      twinInSpace = true;
+    }
     for (auto& shape : shapes) {
       PhysicsShape::Impl& s = PhysicsAccess::shape(*shape);
       if (!s.inSpace) {
@@ -71,6 +93,10 @@ void PhysicsBody::Impl::sync() {
 void PhysicsBody::Impl::addToSpace(PhysicsWorld& target) {
   cpSpace* space = worldImpl(&target).space;
   cpSpaceAddBody(space, body);
+  if (twin) {
+    cpSpaceAddBody(space, twin);
+    twinInSpace = true;
+  }
   for (auto& shape : shapes) {
     PhysicsShape::Impl& s = PhysicsAccess::shape(*shape);
     cpSpaceAddShape(space, s.shape);
@@ -89,6 +115,8 @@ void PhysicsBody::Impl::removeFromSpace() {
     s.inSpace = false;
   }
   cpSpaceRemoveBody(space, body);
+  if (twinInSpace) cpSpaceRemoveBody(space, twin);
+  twinInSpace = false;
   spaceOwner = nullptr;
 }
 
@@ -143,6 +171,11 @@ void PhysicsBody::Impl::release() {
   cpBodySetUserData(body, nullptr);
   w.bury(body);
   body = nullptr;
+  if (twinInSpace) {
+    w.bury(twin);
+    twin = nullptr;
+    twinInSpace = false;
+  }
   spaceOwner = nullptr;
 }
 
@@ -333,8 +366,11 @@ void PhysicsBody::ownerExited() {
 void PhysicsBody::ownerMoved() {
   if (!impl_->node) return;
   // The angle turns the body about its centre of mass, so the position is set after it.
-  cpBodySetAngle(impl_->body, angleFromNodeRotation(impl_->node->getRotation()));
-  cpBodySetPosition(impl_->body, toCp(impl_->node->getPosition()));
+  for (cpBody* b : {impl_->body, impl_->twin}) {
+    if (!b) continue;
+    cpBodySetAngle(b, angleFromNodeRotation(impl_->node->getRotation()));
+    cpBodySetPosition(b, toCp(impl_->node->getPosition()));
+  }
   if (!impl_->dynamic && impl_->spaceOwner) {
     impl_->needsReindex = true;
     impl_->sync();

@@ -29,6 +29,11 @@ struct PhysicsBody::Impl {
   void release();
   /// The world whose space is locked and which must be waited for, if any.
   PhysicsWorld* lockedWorld() const;
+  /// The Chipmunk body this body's joints hold on to: the body itself while it is dynamic; for
+  /// a static body a twin without shapes at the same place (made at first need). Chipmunk
+  /// walks a body's joints for every shape pair it tests against that body, and a jar holding
+  /// every fish on a spring would make each contact test with the jar walk all of them.
+  cpBody* jointBody();
   void addToSpace(PhysicsWorld& target);
   void removeFromSpace();
   void applyMass();
@@ -37,6 +42,9 @@ struct PhysicsBody::Impl {
   PhysicsBody& self;
   /// Owned; null once handed to a world that frees it after the running substep.
   cpBody* body = nullptr;
+  /// Owned, like `body`; see jointBody().
+  cpBody* twin = nullptr;
+  bool twinInSpace = false;
   std::vector<std::unique_ptr<PhysicsShape>> shapes;
   /// Joints created from this body (it is their body A).
   std::vector<std::unique_ptr<PhysicsJoint>> ownedJoints;

@@ -7,8 +7,23 @@
 namespace engine {
 
 PhysicsJoint::Impl::Impl(PhysicsBody* first, PhysicsBody* second, Vec2 firstAnchor,
-                         Vec2 secondAnchor, cpConstraint* made)
-    : a(first), b(second), anchorA(firstAnchor), anchorB(secondAnchor), constraint(made) {}
+                         Vec2 secondAnchor, Maker maker)
+    : a(first),
+      b(second),
+      anchorA(firstAnchor),
+      anchorB(secondAnchor),
+      make(std::move(maker)),
+      constraint(make(PhysicsAccess::body(*a).jointBody(), PhysicsAccess::body(*b).jointBody(),
+                      nullptr)) {}
+
+void PhysicsJoint::Impl::rebind() {
+  if (!constraint) return;
+  cpConstraint* fresh =
+      make(PhysicsAccess::body(*a).jointBody(), PhysicsAccess::body(*b).jointBody(), constraint);
+  cpConstraintSetUserData(fresh, cpConstraintGetUserData(constraint));
+  cpConstraintFree(constraint);
+  constraint = fresh;
+}
 
 PhysicsJoint::Impl::~Impl() {
   if (constraint) cpConstraintFree(constraint);

@@ -9,10 +9,13 @@ namespace engine {
 PhysicsJointDistance* PhysicsJointDistance::create(PhysicsBody* bodyA, PhysicsBody* bodyB,
                                                    Vec2 anchorA, Vec2 anchorB) {
   if (!bodyA || !bodyB || bodyA == bodyB) return nullptr;
-  // A pin joint takes its length from where the anchors are now.
-  cpConstraint* pin = cpPinJointNew(PhysicsAccess::body(*bodyA).body,
-                                    PhysicsAccess::body(*bodyB).body, toCp(anchorA), toCp(anchorB));
-  auto impl = std::make_unique<Impl>(bodyA, bodyB, anchorA, anchorB, pin);
+  auto make = [anchorA, anchorB](cpBody* a, cpBody* b, const cpConstraint* old) {
+    // A pin joint takes its length from where the anchors are now.
+    cpConstraint* pin = cpPinJointNew(a, b, toCp(anchorA), toCp(anchorB));
+    if (old) cpPinJointSetDist(pin, cpPinJointGetDist(old));
+    return pin;
+  };
+  auto impl = std::make_unique<Impl>(bodyA, bodyB, anchorA, anchorB, make);
   return static_cast<PhysicsJointDistance*>(
       adopt(std::unique_ptr<PhysicsJoint>(new PhysicsJointDistance(std::move(impl)))));
 }

@@ -1,6 +1,8 @@
 #pragma once
 // A joint's Chipmunk constraint and where it is.
 
+#include <functional>
+
 #include <chipmunk/chipmunk.h>
 
 #include "engine/physics_joint.h"
@@ -8,9 +10,16 @@
 namespace engine {
 
 struct PhysicsJoint::Impl {
-  Impl(PhysicsBody* first, PhysicsBody* second, Vec2 firstAnchor, Vec2 secondAnchor,
-       cpConstraint* made);
+  /// Makes the constraint between two Chipmunk bodies; given the one it replaces, if any, it
+  /// keeps that one's settings.
+  using Maker = std::function<cpConstraint*(cpBody*, cpBody*, const cpConstraint* old)>;
+
+  Impl(PhysicsBody* first, PhysicsBody* second, Vec2 firstAnchor, Vec2 secondAnchor, Maker maker);
   ~Impl();
+
+  /// Builds the constraint again on the bodies' joint bodies (a body changed kind). The
+  /// constraint must be out of every space.
+  void rebind();
 
   /// Puts the constraint into the world's space when both bodies are there, takes it out when
   /// not (deferred while the space is locked).
@@ -23,6 +32,7 @@ struct PhysicsJoint::Impl {
   PhysicsBody* b;
   Vec2 anchorA;
   Vec2 anchorB;
+  Maker make;
   /// Owned; null once handed to a world that frees it after the running substep.
   cpConstraint* constraint;
   /// The world the joint was added to.

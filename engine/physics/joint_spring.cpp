@@ -9,13 +9,14 @@ namespace engine {
 PhysicsJointSpring* PhysicsJointSpring::create(PhysicsBody* bodyA, PhysicsBody* bodyB, Vec2 anchorA,
                                                Vec2 anchorB, float stiffness, float damping) {
   if (!bodyA || !bodyB || bodyA == bodyB) return nullptr;
-  cpBody* a = PhysicsAccess::body(*bodyA).body;
-  cpBody* b = PhysicsAccess::body(*bodyB).body;
-  const cpFloat rest =
-      cpvdist(cpBodyLocalToWorld(a, toCp(anchorA)), cpBodyLocalToWorld(b, toCp(anchorB)));
-  cpConstraint* spring =
-      cpDampedSpringNew(a, b, toCp(anchorA), toCp(anchorB), rest, stiffness, damping);
-  auto impl = std::make_unique<Impl>(bodyA, bodyB, anchorA, anchorB, spring);
+  auto make = [anchorA, anchorB, stiffness, damping](cpBody* a, cpBody* b,
+                                                     const cpConstraint* old) {
+    const cpFloat rest =
+        old ? cpDampedSpringGetRestLength(old)
+            : cpvdist(cpBodyLocalToWorld(a, toCp(anchorA)), cpBodyLocalToWorld(b, toCp(anchorB)));
+    return cpDampedSpringNew(a, b, toCp(anchorA), toCp(anchorB), rest, stiffness, damping);
+  };
+  auto impl = std::make_unique<Impl>(bodyA, bodyB, anchorA, anchorB, make);
   return static_cast<PhysicsJointSpring*>(
       adopt(std::unique_ptr<PhysicsJoint>(new PhysicsJointSpring(std::move(impl)))));
 }

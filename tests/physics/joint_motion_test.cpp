@@ -75,7 +75,7 @@ INSTANTIATE_TEST_SUITE_P(Damping, JarSpring,
                          ::testing::Values(SpringCase{100.0, 30.0}, SpringCase{25.0, 30.0},
                                            SpringCase{400.0, 60.0}));
 
-// The game doubles a fish's jar spring by adding two identical springs.
+// Which is why the game holds a puffer fish twice as firmly with one spring, not two.
 TEST(PhysicsJoint, TwoIdenticalSpringsActAsOneOfTwiceTheStiffnessAndDamping) {
   PhysicsTestScene t(Vec2{0.0f, 0.0f});
   Node* fishes[2];
@@ -99,6 +99,28 @@ TEST(PhysicsJoint, TwoIdenticalSpringsActAsOneOfTwiceTheStiffnessAndDamping) {
   t.seconds(10.0);
   EXPECT_NEAR(fishes[0]->getPositionX(), fishes[1]->getPositionX(), 0.05f);
   EXPECT_LT(fishes[0]->getPositionX(), 140.0f);  // it did move
+}
+
+// A joint holds a static body through a stand-in body of its own; the stand-in must go where
+// the body goes, and give way to the body itself once that turns dynamic.
+TEST(PhysicsJoint, AJointToAStaticBodyFollowsItWhenItMovesAndWhenItTurnsDynamic) {
+  PhysicsTestScene t(Vec2{0.0f, 0.0f});
+  auto anchorBody = PhysicsBody::createCircle(5.0f);
+  anchorBody->setDynamic(false);
+  Node* anchor = t.add(std::move(anchorBody), {0.0f, 0.0f});
+  Node* fish = t.add(discOfMass(100.0), {0.0f, 100.0f});
+  t.world->addJoint(
+      PhysicsJointDistance::create(physicsBodyOf(anchor), physicsBodyOf(fish), {}, {}));
+  anchor->setPosition(300.0f, 0.0f);
+  t.seconds(5.0);
+  EXPECT_NEAR(fish->getPosition().distance(anchor->getPosition()), 100.0f, 1.0f);
+  EXPECT_GT(fish->getPositionX(), 150.0f);
+
+  physicsBodyOf(anchor)->setDynamic(true);
+  physicsBodyOf(fish)->setVelocity({0.0f, 200.0f});
+  t.seconds(1.0);
+  EXPECT_GT(anchor->getPosition().distance({300.0f, 0.0f}), 5.0f) << "the link pulls it now";
+  EXPECT_NEAR(fish->getPosition().distance(anchor->getPosition()), 100.0f, 1.0f);
 }
 
 TEST(PhysicsJoint, AddingTheSameJointTwiceDoesNotDoubleIt) {

@@ -27,9 +27,9 @@ class PhysicsWorld final : public SceneWorld {
   /// Solver steps per step() call. One 1/60 s step holds the play area's packed, puffing jar
   /// (see SHAPE_FILE.md on wall thickness) at half the cost of two.
   static constexpr int kDefaultSubsteps = 1;
-  /// Solver iterations per substep. A jar packed with puffing fish needs 20: with 10 a fish now
-  /// and then is squeezed out through the glass (seen as stray overfills in docs/jars.md).
-  static constexpr int kDefaultIterations = 20;
+  /// Solver iterations per substep. 10 hold a jar packed with 150 puffing fish as well as 20
+  /// do (docs/jars.md shows as few stray overfills either way) at half the cost of the contacts.
+  static constexpr int kDefaultIterations = 10;
   /// Gravity until set, in window units per second squared.
   static constexpr Vec2 kDefaultGravity{0.0f, -98.0f};
 

@@ -1,5 +1,6 @@
 // The puffer chain: small fish on single springs, puffed one by one in spawn order into puffer
-// fish on doubled springs, the last one on a single spring, and the end checks after it.
+// fish held twice as firmly (stiffness 2, damping 40), the last one on a single spring, and the
+// end checks after it.
 
 #include <algorithm>
 
@@ -21,22 +22,25 @@ namespace {
 
 using PuffTest = LevelTest;
 
+// How firmly a fish is held to the jar, in single springs (stiffness 1, damping 20): springs
+// acting together add up.
 struct Joints {
-  int springs = 0;
+  float springs = 0;
   int links = 0;
 };
 
 Joints jointsOf(const engine::Sprite* fish) {
   Joints j;
+  float damping = 0;
   for (engine::PhysicsJoint* joint : engine::physicsBodyOf(fish)->getJoints()) {
     if (auto* spring = dynamic_cast<engine::PhysicsJointSpring*>(joint)) {
-      ++j.springs;
-      EXPECT_FLOAT_EQ(spring->getStiffness(), 1.0f);
-      EXPECT_FLOAT_EQ(spring->getDamping(), 20.0f);
+      j.springs += spring->getStiffness();
+      damping += spring->getDamping();
     } else if (dynamic_cast<engine::PhysicsJointDistance*>(joint)) {
       ++j.links;
     }
   }
+  EXPECT_FLOAT_EQ(damping, 20.0f * j.springs) << "damping 20 for each unit of stiffness";
   return j;
 }
 
@@ -56,7 +60,7 @@ TEST_F(PuffTest, SmallFishHangOnOneSpringToTheJar) {
     EXPECT_FLOAT_EQ(fish->getScaleX(), 0.4f);
     EXPECT_FLOAT_EQ(fish->getScaleY(), 0.4f);
     const Joints j = jointsOf(fish);
-    EXPECT_EQ(j.springs, 1);
+    EXPECT_FLOAT_EQ(j.springs, 1.0f);
     EXPECT_EQ(j.links, 0);
     const auto* spring =
         dynamic_cast<engine::PhysicsJointSpring*>(engine::physicsBodyOf(fish)->getJoints()[0]);
@@ -90,10 +94,10 @@ TEST_F(PuffTest, TenFishPuffInTenTicksAndTheChecksStartOnTheEleventh) {
     EXPECT_FALSE(a->isScheduled(&PlayArea::FishTouchMethod));
     const Joints j = jointsOf(puffer);
     if (lastPuffed < 10) {
-      EXPECT_EQ(j.springs, 2);
+      EXPECT_FLOAT_EQ(j.springs, 2.0f);
       EXPECT_EQ(j.links, 1);
     } else {
-      EXPECT_EQ(j.springs, 1) << "the last fish has a single spring";
+      EXPECT_FLOAT_EQ(j.springs, 1.0f) << "the last fish has a single spring";
       EXPECT_EQ(j.links, 0) << "and no link";
     }
   }
@@ -104,7 +108,7 @@ TEST_F(PuffTest, TenFishPuffInTenTicksAndTheChecksStartOnTheEleventh) {
   EXPECT_TRUE(a->isScheduled(&PlayArea::NotEnoughMethod));
   // Each link lived only until the next fish puffed: none is left.
   for (int i = 1; i <= 10; ++i) EXPECT_EQ(jointsOf(a->fish[i]).links, 0) << i;
-  EXPECT_EQ(jointsOf(a->fish[1]).springs, 2);
+  EXPECT_FLOAT_EQ(jointsOf(a->fish[1]).springs, 2.0f);
 }
 
 TEST_F(PuffTest, TheSkinIsTheOneChosenWhenEachFishPuffs) {
