@@ -1,4 +1,9 @@
-# Every library comes from a Debian package named in scripts/packages.txt.
+# Every library comes from a Debian package named in scripts/packages.txt (for the web build:
+# from Debian's source packages, built for WebAssembly).
+if(EMSCRIPTEN)
+  include(${CMAKE_CURRENT_LIST_DIR}/WebDependencies.cmake)
+  return()
+endif()
 find_package(PkgConfig REQUIRED)
 pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)
 pkg_check_modules(SDL2_IMAGE REQUIRED IMPORTED_TARGET SDL2_image)

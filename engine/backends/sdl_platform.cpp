@@ -209,6 +209,25 @@ struct SdlPlatform::Impl {
     Director::instance().runFrame();
     overlay->noteFrameWork(secondsSince(start));
   }
+  // Runs the frames that `elapsed` seconds of wall time made due (none while the game stands
+  // still), at most up to frame `lastFrame`; returns how many ran.
+  int runDueFrames(SdlPlatform& self, double elapsed, std::uint64_t lastFrame) {
+    Director& director = Director::instance();
+    if (!director.isAnimating()) {
+      pacer.reset();
+      return 0;
+    }
+    pacer.setInterval(director.getAnimationInterval());
+    const int due = pacer.advance(elapsed);
+    for (int i = 0; i < due && director.getFrameCount() < lastFrame; ++i) {
+      // Frames that only catch up are not drawn: the player sees the last one anyway.
+      director.setRenderer(i + 1 == due ? overlay.get() : nullptr);
+      timedFrame();
+      director.setRenderer(overlay.get());
+      takeDueShots(self);
+    }
+    return due;
+  }
   void takeDueShots(SdlPlatform& self) {
     const std::uint64_t frame = Director::instance().getFrameCount();
     bool taken = false;
@@ -344,16 +363,7 @@ int SdlPlatform::run(double gameSeconds) {
       SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
       continue;
     }
-    s.pacer.setInterval(director.getAnimationInterval());
-    const int due = s.pacer.advance(elapsed);
-    for (int i = 0; i < due && director.getFrameCount() < lastFrame; ++i) {
-      // Frames that only catch up are not drawn: the player sees the last one anyway.
-      director.setRenderer(i + 1 == due ? s.overlay.get() : nullptr);
-      s.timedFrame();
-      director.setRenderer(s.overlay.get());
-      s.takeDueShots(*this);
-    }
-    if (due == 0) {
+    if (s.runDueFrames(*this, elapsed, lastFrame) == 0) {
       const double wait = s.pacer.secondsUntilNext();
       // SDL_Delay may oversleep by a millisecond, so it is asked for one less.
       SDL_Delay(static_cast<Uint32>(std::max(0.0, wait * 1000.0 - 1.0)));
@@ -361,6 +371,12 @@ int SdlPlatform::run(double gameSeconds) {
   }
   director.settings().flush();
   return 0;
+}
+
+bool SdlPlatform::advance(double elapsedSeconds) {
+  if (!handleEvents()) return false;
+  impl_->runDueFrames(*this, elapsedSeconds, std::numeric_limits<std::uint64_t>::max());
+  return true;
 }
 
 std::filesystem::path SdlPlatform::takeScreenshot() {

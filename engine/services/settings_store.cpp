@@ -138,6 +138,7 @@ bool SettingsStore::flush() {
     unsaved_ = false;
     // One line when saving works again after a failure; a game flushes after every write.
     if (std::exchange(failing_, false)) reportOnStderr("saving works again: " + file_.string());
+    if (afterWrite_) afterWrite_();
     return true;
   }
   if (!std::exchange(failing_, true)) {

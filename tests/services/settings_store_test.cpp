@@ -169,6 +169,35 @@ TEST(SettingsStore, FlushWritesOnlyWhenSomethingChanged) {
   EXPECT_EQ(SettingsStore(file).getInt("Fishopen_1"), 1);
 }
 
+// A web page keeps its files in memory and copies them to the browser's storage in the hook:
+// it must run once the new content is on disk, and only when a flush wrote something.
+TEST(SettingsStore, TheAfterWriteHookRunsOnlyAfterAFlushThatWrote) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  SettingsStore settings(file);
+  std::vector<int> seenOnDisk;
+  settings.setAfterWrite([&] { seenOnDisk.push_back(SettingsStore(file).getInt("BestScore")); });
+
+  settings.setInt("BestScore", 7);
+  ASSERT_TRUE(settings.flush());
+  ASSERT_TRUE(settings.flush());  // nothing changed: no write, no hook
+  settings.setInt("BestScore", 7);
+  ASSERT_TRUE(settings.flush());
+  settings.setInt("BestScore", 9);
+  ASSERT_TRUE(settings.flush());
+  EXPECT_EQ(seenOnDisk, (std::vector<int>{7, 9}));
+
+  const auto blocker = folder / "not-a-folder";
+  { std::ofstream(blocker) << "x"; }
+  SettingsStore failing(blocker / "settings.dat");
+  bool called = false;
+  failing.setAfterWrite([&] { called = true; });
+  failing.setInt("BestScore", 5);
+  StderrCapture quiet;
+  EXPECT_FALSE(failing.flush());
+  EXPECT_FALSE(called) << "a failed flush wrote nothing to copy";
+}
+
 TEST(SettingsStore, AMissingFileIsSilentAndTheFolderAppearsOnlyAtTheFirstFlush) {
   TempFolder folder;
   const auto file = folder / "data" / "quillmoor" / "settings.dat";

@@ -2,6 +2,7 @@
 // The player's progress: a small key-value store kept in one file in the user's data folder.
 
 #include <filesystem>
+#include <functional>
 #include <map>
 #include <string>
 #include <string_view>
@@ -54,6 +55,10 @@ class SettingsStore {
   /// that could not be set aside is never written over: every flush then fails.
   bool flush();
 
+  /// Called after every flush that wrote the file (a platform whose files live in memory until
+  /// it copies them to lasting storage, as a web page's do, copies them then). None by default.
+  void setAfterWrite(std::function<void()> hook) { afterWrite_ = std::move(hook); }
+
   /// One stored value; the alternative says which type it was written with.
   using Value = std::variant<bool, int, float, std::string>;
 
@@ -66,6 +71,7 @@ class SettingsStore {
   bool unsaved_ = false;  // the game rewrites unchanged keys, each followed by a flush
   bool failing_ = false;  // the last flush failed, and that was reported
   bool keptInPlace_ = false;
+  std::function<void()> afterWrite_;
 };
 
 }  // namespace engine

@@ -56,6 +56,10 @@ class SdlPlatform {
   /// Plays until the window closes, the director is ended or `gameSeconds` of game time have
   /// run (0: no limit), then flushes the settings. Returns the exit code (0).
   int run(double gameSeconds = 0);
+  /// One turn of a loop that the host owns (a browser's animation frames): handles pending
+  /// events, then runs the frames that `elapsedSeconds` of wall time made due and shows the last.
+  /// False once the window was closed or the game asked to end.
+  bool advance(double elapsedSeconds);
 
   /// Saves the next frame shown as a PNG in the screenshot folder; returns the file it gets.
   std::filesystem::path takeScreenshot();
