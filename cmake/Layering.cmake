@@ -45,7 +45,7 @@ function(quill_forbid_links target)
 endfunction()
 
 function(quill_check_layering)
-  set(platform engine_sdl engine_standins engine_harness)
+  set(platform engine_sdl engine_web engine_standins engine_harness)
   set(game quillmoor_game ${QUILL_GAME_PARTS})
   quill_forbid_links(engine_plist FORBIDS engine_services engine_core ${platform} ${game})
   quill_forbid_links(engine_services FORBIDS engine_core engine_display engine_ui engine_physics

@@ -53,8 +53,8 @@ int main(int argc, char** argv) {
 
   // The platform pieces a phone would have: ads and push plug-ins, the activity's methods.
   std::string adsError;
-  const auto standIns =
-      engine::standins::installDesktopStandIns({AppActivityClassName, options.ads}, &adsError);
+  const auto standIns = engine::standins::installDesktopStandIns(
+      {AppActivityClassName, options.ads, {}, {}}, &adsError);
   if (!standIns) {
     std::fprintf(stderr, "quillmoor: %s\n", adsError.c_str());
     return 2;

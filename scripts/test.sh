@@ -4,6 +4,8 @@
 # With the default preset it also builds, optimised, what the README runs from build/release:
 # the player that scripts/play.sh starts, the autoplayer and the benchmarks (so an optimised-build
 # warning cannot break them unnoticed either).
+# Then it builds the web version and plays it in headless Chromium (scripts/web_test.sh;
+# QUILL_SKIP_WEB=1 leaves that out).
 set -euo pipefail
 cd "$(dirname "$0")/.."
 preset=${1:-debug}
@@ -15,4 +17,7 @@ ctest --preset "$preset"
 if [ "$preset" = debug ]; then
   cmake --preset release
   cmake --build --preset release --target quillmoor quillmoor_autoplay benchmarks
+fi
+if [ "$preset" = debug ] && [ "${QUILL_SKIP_WEB:-0}" != 1 ]; then
+  scripts/web_test.sh
 fi

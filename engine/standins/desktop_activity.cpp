@@ -52,6 +52,7 @@ void DesktopActivity::shareImage(const std::string& fileName) {
   if (renderer && renderer->saveFrame(file)) {
     lastSharedImage_ = file;
     debugLog("activity", "image to share saved as " + file.string());
+    if (options_.onImageSaved) options_.onImageSaved(file);
   } else {
     debugLog("activity", "no image to share: nothing is being drawn");
   }

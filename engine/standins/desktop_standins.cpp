@@ -24,8 +24,8 @@ std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOpti
   setPushPlugin(std::make_unique<DesktopPush>());
 
   auto standIns = std::make_unique<DesktopStandIns>();
-  standIns->activity =
-      std::make_unique<DesktopActivity>(DesktopActivityOptions{options.activityClassPath, {}, {}});
+  standIns->activity = std::make_unique<DesktopActivity>(DesktopActivityOptions{
+      options.activityClassPath, {}, options.imageFolder, options.onImageSaved});
   standIns->activity->registerMethods(director.javaBridge());
   return standIns;
 }

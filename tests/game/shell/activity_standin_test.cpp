@@ -34,7 +34,7 @@ class KeepingRenderer final : public engine::NullRenderer {
 class ActivityStandInTest : public shell_test::ShellTest {
  protected:
   ActivityStandInTest()
-      : activity(engine::standins::DesktopActivityOptions{AppActivityClassName, "3.1.4", {}}) {
+      : activity(engine::standins::DesktopActivityOptions{AppActivityClassName, "3.1.4", {}, {}}) {
     activity.registerMethods(Director::instance().javaBridge());
   }
   DesktopActivity activity;
@@ -61,7 +61,7 @@ TEST_F(ActivityStandInTest, ExitPromptStaysOnStayAndTheBackKeyAndQuitsOnQuit) {
 
 TEST_F(ActivityStandInTest, VersionNameIsTheOneConfiguredOrThisBuildsOwn) {
   EXPECT_EQ(ObjClass::checkVersion(), "3.1.4");
-  DesktopActivity built({AppActivityClassName, {}, {}});
+  DesktopActivity built({AppActivityClassName, {}, {}, {}});
   built.registerMethods(Director::instance().javaBridge());
   EXPECT_FALSE(ObjClass::checkVersion().empty());
   EXPECT_NE(ObjClass::checkVersion(), "3.1.4");
@@ -80,16 +80,38 @@ TEST_F(ActivityStandInTest, SharingSavesTheDrawnFrameInTheDataFolderAndSaysWhere
   h.setRenderer(nullptr);
 }
 
+// The web page offers the image as a download: it is handed on once saved, and only then.
+TEST_F(ActivityStandInTest, ASavedImageIsHandedOnFromTheFolderAskedFor) {
+  std::vector<std::filesystem::path> handed;
+  const auto folder = h.dataDir() / "shared";
+  std::filesystem::create_directories(folder);
+  DesktopActivity web({AppActivityClassName, {}, folder, [&](const std::filesystem::path& file) {
+                         EXPECT_TRUE(std::filesystem::exists(file));
+                         handed.push_back(file);
+                       }});
+  web.registerMethods(Director::instance().javaBridge());
+  ObjClass::ShareMyImage();
+  EXPECT_TRUE(handed.empty()) << "nothing drawn, nothing handed on";
+
+  KeepingRenderer renderer;
+  h.setRenderer(&renderer);
+  h.frames(1);
+  ObjClass::ShareMyImage();
+  EXPECT_EQ(handed, (std::vector<std::filesystem::path>{folder / "ScreenShot.png"}));
+  h.setRenderer(nullptr);
+}
+
 TEST(DesktopStandInsInstall, InstallsThePlugInsAndRefusesABadAdsSetting) {
   engine::testing::Harness h;
   std::string error;
-  EXPECT_EQ(engine::standins::installDesktopStandIns({AppActivityClassName, "fill=often"}, &error),
+  EXPECT_EQ(engine::standins::installDesktopStandIns({AppActivityClassName, "fill=often", {}, {}},
+                                                     &error),
             nullptr);
   EXPECT_EQ(error, "--ads: fill must be fills, no-fill or never-answers");
 
   h.settings().setString("ads.fill", "no-fill");
   auto standIns =
-      engine::standins::installDesktopStandIns({AppActivityClassName, "video_seconds=2"});
+      engine::standins::installDesktopStandIns({AppActivityClassName, "video_seconds=2", {}, {}});
   ASSERT_NE(standIns, nullptr);
   auto* ads = dynamic_cast<engine::standins::DesktopAds*>(&engine::adsPlugin());
   ASSERT_NE(ads, nullptr);

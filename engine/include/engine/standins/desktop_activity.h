@@ -7,6 +7,7 @@
 //   "getVersionName" "()Ljava/lang/String;"          the project's version
 
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -27,6 +28,8 @@ struct DesktopActivityOptions {
   std::string versionName;
   /// Where shared images go; empty: the folder of the settings file.
   std::filesystem::path dataFolder;
+  /// Hands each saved image on (a web page offers it as a download); none: it stays in the folder.
+  std::function<void(const std::filesystem::path&)> onImageSaved;
 };
 
 class DesktopActivity {

@@ -17,6 +17,9 @@ struct DesktopStandInOptions {
   /// The command line's ads settings ("key=value,..."; see DesktopAdsConfig::apply), applied
   /// over those of the settings store.
   std::string adsSpec;
+  /// Where shared images go and who gets them (see DesktopActivityOptions).
+  std::filesystem::path imageFolder;
+  std::function<void(const std::filesystem::path&)> onImageSaved;
 };
 
 /// Keeps the activity stand-in alive while the game runs; when destroyed, puts the recording

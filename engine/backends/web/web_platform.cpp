@@ -1,0 +1,93 @@
+#include "engine/backends/web_platform.h"
+
+#include <emscripten.h>
+
+#include <SDL.h>
+
+#include "engine/backends/sdl_platform.h"
+#include "engine/backends/web_page.h"
+#include "engine/director.h"
+#include "engine/key_code.h"
+#include "engine/settings_store.h"
+#include "engine/window_shape.h"
+
+// The browser's back gesture: the page turns it into the game's back key (pressed and released).
+extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_back() {
+  engine::Director& director = engine::Director::instance();
+  director.queueKey(engine::KeyCode::kBack, true);
+  director.queueKey(engine::KeyCode::kBack, false);
+}
+
+namespace engine::web {
+
+namespace {
+
+// The page's style sheet letterboxes the canvas with the game's shape and colour.
+void styleThePage() {
+  EM_ASM(
+      {
+        const root = document.documentElement.style;
+        root.setProperty('--game-aspect', String($0));
+        root.setProperty('--letterbox', 'rgb(' + $1 + ',' + $2 + ',' + $3 + ')');
+      },
+      kWindowAspect, kLetterboxColor.r, kLetterboxColor.g, kLetterboxColor.b);
+}
+
+// A hidden tab gets no animation frames: the game goes to the background at once, as a
+// minimised window does, and comes back when the tab is shown again.
+EM_BOOL tabShownOrHidden(int, const EmscriptenVisibilityChangeEvent* change, void* platform) {
+  SDL_Event event{};
+  event.type = SDL_WINDOWEVENT;
+  event.window.event = change->hidden ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
+  SDL_PushEvent(&event);
+  static_cast<sdl::SdlPlatform*>(platform)->handleEvents();
+  return EM_FALSE;
+}
+
+}  // namespace
+
+WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform) : sdl_(std::move(platform)) {}
+
+WebPlatform::~WebPlatform() = default;
+
+std::unique_ptr<WebPlatform> WebPlatform::open(std::string* error) {
+  styleThePage();
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
+  // Touches come as touches; the browser's own mouse events stand for the mouse.
+  SDL_SetHint(SDL_HINT_TOUCH_MOUSE_EVENTS, "0");
+  sdl::WindowOptions options;
+  options.width = static_cast<int>(kDefaultWindowSize.width);
+  options.height = static_cast<int>(kDefaultWindowSize.height);
+  options.screenshotFolder = "/tmp";
+  auto platform = sdl::SdlPlatform::open(options, error);
+  if (!platform) return nullptr;
+  return std::unique_ptr<WebPlatform>(new WebPlatform(std::move(platform)));
+}
+
+bool WebPlatform::launch(Application& app) {
+  if (!sdl_->launch(app)) return false;
+  emscripten_set_visibilitychange_callback(sdl_.get(), EM_FALSE, tabShownOrHidden);
+  EM_ASM({
+    if (Module.quillmoorStarted) Module.quillmoorStarted();
+  });
+  return true;
+}
+
+void WebPlatform::tick(void* self) {
+  auto& platform = *static_cast<WebPlatform*>(self);
+  const double now = emscripten_get_now();
+  const double elapsed = platform.lastTickMs_ > 0 ? (now - platform.lastTickMs_) / 1000.0 : 0.0;
+  platform.lastTickMs_ = now;
+  if (platform.sdl_->advance(elapsed)) return;
+  emscripten_cancel_main_loop();
+  Director::instance().settings().flush();
+  showThanksScreen();
+}
+
+void WebPlatform::run() {
+  // 0 frames per second: the browser's animation frame; true: this call does not return.
+  emscripten_set_main_loop_arg(&WebPlatform::tick, this, 0, true);
+  __builtin_unreachable();
+}
+
+}  // namespace engine::web

@@ -1,0 +1,47 @@
+#pragma once
+// The web page's platform: the SDL window on the page's canvas, driven by the browser's
+// animation frames. The page keeps the canvas in the game's window shape (letterboxed and
+// centred by its style sheet); the same fixed 1/60 s game frames run as on the desktop, paced to
+// the wall clock. When the game ends (the exit prompt's Quit) the page says thanks, since a page
+// cannot close itself.
+
+#include <memory>
+#include <string>
+
+namespace engine {
+class Application;
+}
+
+namespace engine::sdl {
+class SdlPlatform;
+}
+
+namespace engine::web {
+
+class WebPlatform {
+ public:
+  /// Opens the SDL window on the page's canvas; nullptr and a reason in `error` when the browser
+  /// gives no WebGL.
+  static std::unique_ptr<WebPlatform> open(std::string* error);
+  ~WebPlatform();
+  WebPlatform(const WebPlatform&) = delete;
+  WebPlatform& operator=(const WebPlatform&) = delete;
+
+  /// Hands the canvas to `app` (as SdlPlatform::launch) and shows it; false when the
+  /// application refused to launch.
+  bool launch(Application& app);
+  /// Gives the loop to the browser and never returns: the objects of the caller's frame stay
+  /// alive while the page lives.
+  [[noreturn]] void run();
+
+  sdl::SdlPlatform& sdl() { return *sdl_; }
+
+ private:
+  explicit WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform);
+  static void tick(void* self);
+
+  std::unique_ptr<sdl::SdlPlatform> sdl_;
+  double lastTickMs_ = 0;
+};
+
+}  // namespace engine::web

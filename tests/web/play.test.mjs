@@ -1,0 +1,107 @@
+// The web build played in headless Chromium with real touch events: the menu, a won level, the
+// progress kept across a reload, a damaged store set aside, and the same pour on a phone.
+// QUILL_WEB_SHOTS=folder also saves screenshots of the menu, the pour and the won dial.
+import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
+import { after, before, test } from 'node:test';
+
+import {
+  canvasBox, menuAtRest, nextFrames, openBrowser, openLevels, pour, startServer, waitFor,
+  winningRange,
+} from './game_page.mjs';
+
+const kWindowAspect = (0.78 * 768) / 1024;  // engine/include/engine/window_shape.h
+const shots = process.env.QUILL_WEB_SHOTS;
+if (shots) mkdirSync(shots, { recursive: true });
+const shoot = (page, name) => (shots ? page.screenshot({ path: join(shots, name) }) : null);
+
+let site;
+before(async () => { site = await startServer(); });
+after(() => site.server.close());
+
+// Plays the level the menu opens and pours the middle of its jar's winning range; returns the
+// state once the win is saved.
+async function winFirstLevel(page, name) {
+  const level = await openLevels(page);
+  const [low, high] = winningRange(level.jar);
+  const count = Math.round((low + high) / 2);
+  const poured = await pour(page, count, () => shoot(page, `${name}-pour.png`));
+  assert.equal(poured, count, 'the pour stops at the count asked for');
+  const won = await waitFor(page, `jar ${level.jar} won with ${count} fish`,
+    (s) => s.WhichJarCome === level.WhichJarCome + 1, 60);
+  await shoot(page, `${name}-won.png`);
+  return won;
+}
+
+// Opens the page in a fresh browser of `device`, runs `play(page)`, and checks no script failed.
+async function inBrowser(device, play) {
+  const browser = await openBrowser(device);
+  try {
+    await browser.page.goto(site.url);
+    await menuAtRest(browser.page);
+    await play(browser.page);
+    assert.deepEqual(browser.problems, []);
+  } finally {
+    await browser.close();
+  }
+}
+
+function assertLetterboxed(box, viewport) {
+  assert.ok(Math.abs(box.width / box.height - kWindowAspect) < 0.01, `shape ${JSON.stringify(box)}`);
+  const fitsWidth = Math.abs(box.width - viewport.width) < 1.5;
+  const fitsHeight = Math.abs(box.height - viewport.height) < 1.5;
+  assert.ok(fitsWidth || fitsHeight, 'as large as the page allows');
+  assert.ok(Math.abs(box.x * 2 + box.width - viewport.width) < 1.5, 'centred across');
+  assert.ok(Math.abs(box.y * 2 + box.height - viewport.height) < 1.5, 'centred down');
+}
+
+test('a laptop page: the menu, a won level, progress kept over reloads, a damaged store set aside',
+  () => inBrowser({ viewport: { width: 1280, height: 800 }, hasTouch: true }, async (page) => {
+    await shoot(page, 'laptop-menu.png');
+    assertLetterboxed(await canvasBox(page), { width: 1280, height: 800 });
+
+    const won = await winFirstLevel(page, 'laptop');
+    assert.equal(won.WhichJarCome, 2);
+    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running',
+      'sound runs once the player has touched the page');
+
+    // A short pour fails the next level; the game-over screen saves the best score.
+    await waitFor(page, 'the next level', (s) => s.layers.includes('PlayArea') && s.input &&
+      s.fish === 0, 30);
+    await pour(page, 20);
+    const over = await waitFor(page, 'a saved best score', (s) => s.BestScore > 0, 60);
+
+    await page.waitForFunction(() => !Module.quillmoorSaving());
+    await page.reload();
+    const again = await menuAtRest(page);
+    assert.equal(again.WhichJarCome, 2, 'the level reached survives a reload');
+    assert.equal(again.BestScore, over.BestScore, 'the best score survives a reload');
+
+    // The page turned on its side (taller than wide): the canvas follows.
+    const turned = { width: 800, height: 1280 };
+    await page.setViewportSize(turned);
+    await nextFrames(page, 3);
+    assertLetterboxed(await canvasBox(page), turned);
+
+    await page.evaluate(() => {
+      FS.writeFile('/data/settings.dat', 'quillmoor-settings 1\nthis is not a settings file\n');
+      Module.quillmoorSaveLasting();
+    });
+    await page.waitForFunction(() => !Module.quillmoorSaving());
+    await page.reload();
+    const fresh = await menuAtRest(page);
+    assert.equal(fresh.WhichJarCome, 1, 'the game starts from defaults');
+    const aside = await page.evaluate(() => FS.readFile('/data/settings.dat.damaged-1',
+      { encoding: 'utf8' }));
+    assert.match(aside, /this is not a settings file/, 'the damaged store is kept aside');
+  }));
+
+test('a phone: touch emulation at 390 x 844 plays the same pour', () =>
+  inBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
+    hasTouch: true }, async (page) => {
+    await shoot(page, 'phone-menu.png');
+    assertLetterboxed(await canvasBox(page), { width: 390, height: 844 });
+    const won = await winFirstLevel(page, 'phone');
+    assert.equal(won.WhichJarCome, 2);
+  }));

@@ -1,0 +1,48 @@
+// Quillmoor in a web page: the game on the page's canvas, its progress in the browser's
+// IndexedDB, the desktop's stand-ins for the phone's services (the rewarded video, the exit
+// prompt), sound through Web Audio.
+
+#include <cstdio>
+#include <memory>
+#include <string>
+
+#include "app/GameGlobals.h"
+#include "app/StartHook.h"
+#include "engine/backends/sdl_audio_engine.h"
+#include "engine/backends/web_page.h"
+#include "engine/backends/web_platform.h"
+#include "engine/director.h"
+#include "engine/settings_store.h"
+#include "engine/standins/desktop_standins.h"
+
+int main() {
+  namespace web = engine::web;
+  engine::Director& director = engine::Director::instance();
+  director.setAssetFolder("/assets");  // preloaded into the page's file system
+
+  auto store = std::make_unique<engine::SettingsStore>(web::lastingFolder() / "settings.dat");
+  store->setAfterWrite(web::saveLastingFolder);
+  director.setSettingsStore(std::move(store));
+  web::saveLastingFolder();  // a damaged store was set aside while loading: keep that too
+
+  // No threads in the page: the simulated ad network answers on the game's own thread.
+  std::string error;
+  const auto standIns = engine::standins::installDesktopStandIns(
+      {AppActivityClassName, "worker_thread=off", "/tmp",
+       [](const std::filesystem::path& file) { web::offerDownload(file, file.filename()); }},
+      &error);
+  auto platform = web::WebPlatform::open(&error);
+  if (!standIns || !platform) {
+    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+    return 1;
+  }
+  director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
+  director.setUrlOpener(std::make_unique<web::WebUrlOpener>());
+
+  const auto app = startQuillmoor();
+  if (!platform->launch(*app)) {
+    std::fprintf(stderr, "quillmoor: the game refused to launch\n");
+    return 1;
+  }
+  platform->run();
+}
