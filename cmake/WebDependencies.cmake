@@ -5,6 +5,17 @@ if(NOT CMAKE_PREFIX_PATH)
   message(FATAL_ERROR "The web build needs the prefix of scripts/web_deps.sh: "
                       "QUILL_WEB_DEPS_PREFIX=$(scripts/web_deps.sh) cmake --preset web")
 endif()
+# A new prefix (other versions) must not meet what was found in the old one.
+if(QUILL_WEB_PREFIX_FOUND AND NOT QUILL_WEB_PREFIX_FOUND STREQUAL CMAKE_PREFIX_PATH)
+  get_cmake_property(cached CACHE_VARIABLES)
+  foreach(var IN LISTS cached)
+    string(FIND "${${var}}" "${QUILL_WEB_PREFIX_FOUND}" at)
+    if(NOT at EQUAL -1 AND NOT var STREQUAL QUILL_WEB_PREFIX_FOUND)
+      unset(${var} CACHE)
+    endif()
+  endforeach()
+endif()
+set(QUILL_WEB_PREFIX_FOUND "${CMAKE_PREFIX_PATH}" CACHE INTERNAL "prefix the libraries came from")
 find_package(SDL2 CONFIG REQUIRED)
 find_package(freetype CONFIG REQUIRED)
 # SDL2_image decodes PNG with its built-in stb decoder, yet its package file still asks for

@@ -1,6 +1,7 @@
 #include "engine/backends/web_platform.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <SDL.h>
 
