@@ -1,109 +1,80 @@
-// The level's set-up: the jar draw, then every sprite and label in drawing order, the first-time
-// hint, the tall-screen placement and the listeners.
+// Level mode's own part of a play area.
 
 #include "gameplay/PlayArea.h"
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
+#include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
-#include "engine/label.h"
+#include "engine/physics_body.h"
+#include "engine/physics_contact.h"
 #include "engine/physics_scene.h"
-#include "engine/physics_shape_cache.h"
-#include "engine/progress_timer.h"
-#include "engine/settings_store.h"
-#include "engine/sprite.h"
-#include "gameplay/PlayAreaParts.h"
-#include "hints/Hand_Indication.h"
+#include "engine/physics_shape.h"
 
 namespace {
 
-engine::Director& director() { return engine::Director::instance(); }
+engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
 
 constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
 
 }  // namespace
 
+PlayArea::PlayArea()
+    : PlayAreaBase(
+          {.self = scenes::Screen::kLevel, .floorStripWidth = 5.0f, .markersShownAtStart = false}) {
+}
+
 std::unique_ptr<engine::Scene> PlayArea::createScene() {
   return ScreenLayer::buildScene<PlayArea>(engine::createPhysicsScene({0.0f, -300.0f}));
 }
 
-bool PlayArea::init() {
-  whichFishSelect = engine::Director::instance().settings().getInt(SavedKey::kWhichFishSelected);
+Hand_Indication*& PlayArea::hintSlot() { return _hndPA; }
 
-  _hndPA = addChild(Hand_Indication::create(), 50);
+engine::PhysicsShapeCache*& PlayArea::shapeCacheSlot() { return shapeCache; }
 
-  chooseJar();
+void PlayArea::addStatusLabel() {
+  levelLabel = screen::addLabel(this, screen::format("Level : %d", LevelCounter), 25,
+                                layout::design(kStatusLeftX, kStatusY), kTitleColour);
+}
 
-  shapeCache = engine::PhysicsShapeCache::getInstance();
-  shapeCache->addShapesWithFile("PufferFish.plist");
+void PlayArea::addContactListener() {
+  auto listener = std::make_unique<engine::ContactListener>();
+  listener->onContactBegin = [this](engine::PhysicsContact& c) { return onContactBegin(c); };
+  engine::Director::instance().dispatcher().addContactListener(std::move(listener), this);
+}
 
-  buildHeadUp();
-  buildJar();
-  buildFloorAndMarkers();
-
-  backButton = playarea::addBackButton(this);
-  fishButton = screen::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
-
-  playarea::showFirstPlayHint(_hndPA);
-
-  // The head-up items (status bar, dial, tick, labels, back button) keep the places the set-up
-  // gave them. Lifting them by 147 window units first, as the tall-screen placement once did,
-  // puts them above the window once the layer is squeezed to 0.78 about the centre and lifted by
-  // 113: the status bar's centre would end at 1088 and the back button's at 1105 of 1024, out
-  // of sight and out of reach of a finger. Unlifted they end at 974 and 990.
-  if (isIphon5) layout::applyTallScreenFit(this, bgSprite);
-
-  registerContactListener();
-  finishInputSetup();
+bool PlayArea::onContactBegin(engine::PhysicsContact& contact) {
+  engine::PhysicsBody* first = contact.getShapeA()->getBody();
+  engine::PhysicsBody* second = contact.getShapeB()->getBody();
+  if (second->getCollisionBitmask() == kJarMask) first->setRotationEnable(false);
   return true;
 }
 
-void PlayArea::chooseJar() {
-  const playarea::JarPlace place = playarea::chooseJar();
-  spawnMinX = place.spawnMinX;
-  spawnY = place.spawnY;
-  spawnMaxX = place.spawnMaxX;
-  capX = place.capX;
-  capY = place.capY;
-  jarX = place.jarX;
-  jarY = place.jarY;
+void PlayArea::pourSound() {
+  if (soundLocked) return;
+  soundLocked = true;
+  audio().playEffect("put_in_fridge.mp3", false, 1.0f, 0.0f, 1.0f);
+  scheduleOnce(&PlayArea::SoundMethod, 1.0f);
 }
 
-void PlayArea::buildHeadUp() {
-  bgSprite = screen::addSprite(this, "PA_BG.png", layout::centre());
-  statusBar = screen::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
-  progressBg = playarea::addDialFrame(this, progressBar);
-  tickSprite = screen::addSprite(this, "PA_Right.png", layout::design(387, 933));
-  tickSprite->setVisible(false);
-  highScoreTitle = playarea::addHighScoreTitle(this);
-  levelLabel =
-      screen::addLabel(this, screen::format("Level : %d", LevelCounter), 25,
-                       layout::design(playarea::kStatusLeftX, playarea::kStatusY), kTitleColour);
-  bestScoreLabel = playarea::addBestScoreLabel(this);
+void PlayArea::SoundMethod() { soundLocked = false; }
+
+void PlayArea::stopPourSound() { audio().stopAllEffects(); }
+
+void PlayArea::markerChime() {
+  audio().stopAllEffects();
+  audio().playEffect("Effect_star.mp3", false, 1.0f, 0.0f, 1.0f);
 }
 
-void PlayArea::buildJar() {
-  const playarea::JarBodies bodies = playarea::addJarBodies(
-      this, shapeCache, WhichJarCNT, {spawnMinX, spawnY, spawnMaxX, capX, capY, jarX, jarY});
-  tableSprite = bodies.table;
-  jarSprite = bodies.jar;
-  capSprite = bodies.cap;
-  secondCapSprite = bodies.secondCap;
-}
-
-void PlayArea::buildFloorAndMarkers() {
-  spawnPoint = playarea::addSpawnPoint(this);
-  const auto strips = playarea::addFloorStrips(this, 5.0f);
-  rightFloorZone = strips[0];
-  leftFloorZone = strips[1];
-  // Hidden until 0.5 s after the drop.
-  fillMarkers = playarea::addFillMarkers(this, WhichJarCNT, false);
-}
-
-void PlayArea::registerContactListener() {
-  auto listener = std::make_unique<engine::ContactListener>();
-  listener->onContactBegin = [this](engine::PhysicsContact& c) { return onContactBegin(c); };
-  director().dispatcher().addContactListener(std::move(listener), this);
+void PlayArea::routeFailure() {
+  ++LevelFailedCounter;
+  if (LevelFailedCounter % 4 != 0) {
+    LevelCounter = 1;
+    scenes::replace(scenes::Screen::kGameOver);
+    return;
+  }
+  // Every fourth failure offers a rewarded video over the level, which stays as it is.
+  scenes::layVideoOfferOver(this);
 }

@@ -1,101 +1,46 @@
-// The time-attack jar's set-up: the level-mode jar, table, labels and buttons, the time display
-// (panel, bar and jar count), the tall-screen placement and the clock.
+// Time attack's own part of a play area: the time display (panel, bar and jar count), its
+// tall-screen placement, the clock, and how a run goes on and ends.
+//
+// The end of the run (a failed jar or the clock at 0) stops everything that could still end the
+// jar a second time, so the game-over screen opens once and a jar whose dial was filling when
+// the time ran out does not count.
 
 #include "gameplay/PlayArea_TIme.h"
 
-#include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
-#include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_scene.h"
-#include "engine/physics_shape_cache.h"
 #include "engine/progress_timer.h"
-#include "engine/settings_store.h"
 #include "engine/sprite.h"
-#include "gameplay/PlayAreaParts.h"
-#include "hints/Hand_Indication.h"
 
 namespace {
 
-// The overfill strips of time attack are four fifths as wide as level mode's.
-constexpr float kFloorStripWidth = 4.0f;
 constexpr engine::Color4B kJarCountColour{69, 84, 142, 255};
 
 }  // namespace
+
+PlayArea_TIme::PlayArea_TIme()
+    // The overfill strips of time attack are four fifths as wide as level mode's.
+    : PlayAreaBase({.self = scenes::Screen::kTimeAttack,
+                    .floorStripWidth = 4.0f,
+                    .markersShownAtStart = true}) {}
 
 std::unique_ptr<engine::Scene> PlayArea_TIme::createScene() {
   return ScreenLayer::buildScene<PlayArea_TIme>(engine::createPhysicsScene({0.0f, -300.0f}));
 }
 
-bool PlayArea_TIme::init() {
-  whichFishSelect = engine::Director::instance().settings().getInt(SavedKey::kWhichFishSelected);
+Hand_Indication*& PlayArea_TIme::hintSlot() { return _hndTPA; }
 
-  _hndTPA = addChild(Hand_Indication::create(), 50);
+engine::PhysicsShapeCache*& PlayArea_TIme::shapeCacheSlot() { return shapeCache2; }
 
-  const playarea::JarPlace place = playarea::chooseJar();
-  spawnMinX = place.spawnMinX;
-  spawnY = place.spawnY;
-  spawnMaxX = place.spawnMaxX;
-  capX = place.capX;
-  capY = place.capY;
-  jarX = place.jarX;
-  jarY = place.jarY;
-
-  shapeCache2 = engine::PhysicsShapeCache::getInstance();
-  shapeCache2->addShapesWithFile("PufferFish.plist");
-
-  buildHeadUp();
-  buildJar();
-  buildTimeDisplay();
-
-  backButton = playarea::addBackButton(this);
-  fishButton = screen::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
-
-  playarea::showFirstPlayHint(_hndTPA);
-
-  if (isIphon5) placeForTallScreen();
-
-  // No contact listener: a fish touching the jar keeps turning in time attack.
-  finishInputSetup();
-  return true;
-}
-
-void PlayArea_TIme::buildHeadUp() {
-  bgSprite = screen::addSprite(this, "PA_BG.png", layout::centre());
-  statusBar = screen::addSprite(this, "PA_Status.png", {layout::centre().x, 959 * ScaleY()});
-  progressBg = playarea::addDialFrame(this, progressBar);
-  tickSprite = screen::addSprite(this, "PA_Right.png", layout::design(387, 933));
-  tickSprite->setVisible(false);
-  highScoreTitle = playarea::addHighScoreTitle(this);
-  bestScoreLabel = playarea::addBestScoreLabel(this);
-}
-
-void PlayArea_TIme::buildJar() {
-  const playarea::JarBodies bodies = playarea::addJarBodies(
-      this, shapeCache2, WhichJarCNT, {spawnMinX, spawnY, spawnMaxX, capX, capY, jarX, jarY});
-  tableSprite = bodies.table;
-  jarSprite = bodies.jar;
-  capSprite = bodies.cap;
-  secondCapSprite = bodies.secondCap;
-
-  spawnPoint = playarea::addSpawnPoint(this);
-  const auto strips = playarea::addFloorStrips(this, kFloorStripWidth);
-  rightFloorZone = strips[0];
-  leftFloorZone = strips[1];
-  // Visible from the start, unlike level mode's.
-  fillMarkers = playarea::addFillMarkers(this, WhichJarCNT, true);
-}
-
-void PlayArea_TIme::buildTimeDisplay() {
+void PlayArea_TIme::addModeDisplay() {
   timePanel = screen::addSprite(this, "PAT_TimeProgress.png", {layout::centre().x, 0});
   // The jar count stands where level mode shows the level, off the dial: the icon first, the
   // number growing to the right of it, so that more digits never reach back over the icon.
-  jarIcon = screen::addSprite(this, "PAT_JarIcon.png",
-                              layout::design(playarea::kStatusLeftX - 45, playarea::kStatusY));
-  jarFillLabel =
-      screen::addLabel(this, screen::format("%d", HowMuchJarFill), 50,
-                       layout::design(playarea::kStatusLeftX, playarea::kStatusY), kJarCountColour);
+  jarIcon = screen::addSprite(this, "PAT_JarIcon.png", layout::design(kStatusLeftX - 45, kStatusY));
+  jarFillLabel = screen::addLabel(this, screen::format("%d", HowMuchJarFill), 50,
+                                  layout::design(kStatusLeftX, kStatusY), kJarCountColour);
   jarFillLabel->setAnchorPoint({0, 0.5f});
   timeBarBack = screen::addSprite(this, "PAT_Progress_back.png", layout::design(420, 110));
 
@@ -115,12 +60,32 @@ void PlayArea_TIme::buildTimeDisplay() {
 
 void PlayArea_TIme::placeForTallScreen() {
   // The fish button goes up by 147 window units, and the time bar and its panel go down towards
-  // the window's bottom edge. The head-up items at the top keep their set-up places, as in level
-  // mode: lifted by 147 before the layer's fit they would all end above the window's top edge
-  // (the jar count at 1109, the back button at 1105 of 1024), and the back button could not be
-  // touched.
+  // the window's bottom edge; the head-up items at the top stay, as in level mode.
   fishButton->setPosition(46 * ScaleX(), 256 * ScaleY() + 147);
   timeBarBack->setPosition(layout::design(420, 20));
   timePanel->setPosition(layout::centre().x, -90 * ScaleY());
-  layout::applyTallScreenFit(this, bgSprite);
+  PlayAreaBase::placeForTallScreen();
+}
+
+void PlayArea_TIme::ReduceProgress() {
+  --ProgressTime;
+  // Whole per cents, truncated: 199 and 198 both show 99.
+  timeBar->setPercentage(static_cast<float>(ProgressTime / 2));
+  if (ProgressTime > 0) return;
+  // Out of time: the run ends in this tick, without the second's wait of a failed jar. A jar
+  // that has already failed keeps its own reason.
+  if (!isScheduled(&PlayArea_TIme::callLevelFail)) HowFail = HowFailed::kTimeUp;
+  callLevelFail();
+}
+
+void PlayArea_TIme::countWin() {
+  // The clock runs on: running out now ends the run with this jar counted.
+  ++HowMuchJarFill;
+}
+
+void PlayArea_TIme::routeFailure() {
+  stopJar();
+  unschedule(&PlayArea_TIme::ReduceProgress);
+  unschedule(&PlayArea_TIme::callLevelFail);
+  scenes::replace(scenes::Screen::kGameOverTime);
 }

@@ -1,10 +1,8 @@
 list(APPEND QUILL_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/JarLayout.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayArea.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_Fish.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_Outcome.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_Pour.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaParts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_TIme.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_TIme_Outcome.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_TIme_Pour.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.fish.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.outcome.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.pour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayArea_TIme.cpp)

@@ -1,5 +1,5 @@
 list(APPEND QUILL_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication_Bursts.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication_HandHints.cpp
-  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication_Marks.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication.bursts.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication.hand_hints.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/Hand_Indication.marks.cpp)

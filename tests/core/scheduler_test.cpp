@@ -18,6 +18,14 @@ class Counter : public Node {
   int others = 0;
 };
 
+// A node that adds to Counter, as a game mode adds to a shared base: one member of its own and
+// one that it redeclares.
+class Mode : public Counter {
+ public:
+  void own() {}
+  void other() {}  // hides Counter::other
+};
+
 class SchedulerTest : public ::testing::Test {
  protected:
   void SetUp() override {
@@ -67,6 +75,25 @@ TEST_F(SchedulerTest, SchedulingTheSameMemberAgainReplacesTheTimer) {
   EXPECT_EQ(node->others, 1);
   h.frames(20);
   EXPECT_EQ(node->ticks.size(), 1u);
+}
+
+TEST(TimerKeyTest, ABaseMemberIsOneKeyThroughEitherClassAndARedeclaredOneIsAnother) {
+  testing::Harness h;
+  h.run(Scene::create());
+  Mode* mode = h.scene()->addChild(std::make_unique<Mode>());
+  // Named through the derived class, an inherited member is the base's: one timer, one key.
+  mode->schedule(&Mode::tick, 0.5f);
+  EXPECT_TRUE(mode->isScheduled(&Counter::tick));
+  mode->schedule(&Mode::own, 0.5f);
+  mode->schedule(&Counter::other, 0.5f);
+  EXPECT_FALSE(mode->isScheduled(&Mode::other)) << "a redeclared member keys its own timer";
+  mode->unschedule(&Counter::tick);
+  EXPECT_FALSE(mode->isScheduled(&Mode::tick));
+  EXPECT_TRUE(mode->isScheduled(&Mode::own));
+  EXPECT_TRUE(mode->isScheduled(&Counter::other));
+  h.frames(31);
+  EXPECT_TRUE(mode->ticks.empty());
+  EXPECT_EQ(mode->others, 1);
 }
 
 TEST_F(SchedulerTest, UnscheduleAllStopsEveryTimer) {

@@ -66,8 +66,9 @@ int Autoplayer::pour(int count) {
 
   // The finger works in the window; the spawn line is given in the play area's own space.
   const auto at = [area](int frame) {
-    const float x = area->spawnMinX + (area->spawnMaxX - area->spawnMinX) * triangle(frame);
-    return area->convertToWorldSpace({x, area->spawnY});
+    const float x = area->jarPlace.spawnMinX +
+                    (area->jarPlace.spawnMaxX - area->jarPlace.spawnMinX) * triangle(frame);
+    return area->convertToWorldSpace({x, area->jarPlace.spawnY});
   };
   count = std::clamp(count, 1, PlayArea::kMostFish);
   int frame = 0;

@@ -126,8 +126,9 @@ class ScriptedRun {
 
   engine::Vec2 spawnLine(int move) const {
     const float t = static_cast<float>(move % 30) / 30.0f;
-    const float x = area_->spawnMinX + (area_->spawnMaxX - area_->spawnMinX) * t;
-    return area_->convertToWorldSpace({x, area_->spawnY});
+    const float x =
+        area_->jarPlace.spawnMinX + (area_->jarPlace.spawnMaxX - area_->jarPlace.spawnMinX) * t;
+    return area_->convertToWorldSpace({x, area_->jarPlace.spawnY});
   }
 
   static engine::Vec2 worldOf(const engine::Node* node) {

@@ -41,7 +41,7 @@ engine::Vec2 LevelTest::worldOf(const engine::Node* node) const {
   return node->getParent()->convertToWorldSpace(node->getPosition());
 }
 
-engine::Vec2 LevelTest::onSpawnLine(float x) const { return world({x, area()->spawnY}); }
+engine::Vec2 LevelTest::onSpawnLine(float x) const { return world({x, area()->jarPlace.spawnY}); }
 
 void LevelTest::pourTo(int count, float x) {
   PlayArea* a = area();
@@ -56,7 +56,7 @@ void LevelTest::pourTo(int count, float x) {
 }
 
 void LevelTest::pour(int count) {
-  const float mid = (area()->spawnMinX + area()->spawnMaxX) / 2;
+  const float mid = (area()->jarPlace.spawnMinX + area()->jarPlace.spawnMaxX) / 2;
   h.touchDown(onSpawnLine(mid));
   pourTo(count, mid);
   h.touchUp(onSpawnLine(mid));

@@ -65,8 +65,8 @@ TEST_F(OutcomeTest, ThreeMarkersAtOnePointAreReachedInOneTick) {
     SCOPED_TRACE(jar);
     PlayArea* a = startLevel(jar, jar);
     waitForInput();
-    h.touchDown(onSpawnLine(a->spawnMinX));
-    pourTo(1, a->spawnMinX);
+    h.touchDown(onSpawnLine(a->jarPlace.spawnMinX));
+    pourTo(1, a->jarPlace.spawnMinX);
     h.audio().clearLog();
     coverMarker(a, 1, 0);
     a->CollisionMethod();

@@ -99,8 +99,11 @@ TEST_F(PourTest, AFingerOffTheLineSpawnsAtItsEnds) {
     float expectedX;
   };
   const Case cases[] = {
-      {{5, 900}, a->spawnMinX}, {{760, 100}, a->spawnMaxX}, {{a->spawnMinX, 300}, a->spawnMinX},
-      {{420, 1000}, 420},       {{300, 10}, a->spawnMinX},
+      {{5, 900}, a->jarPlace.spawnMinX},
+      {{760, 100}, a->jarPlace.spawnMaxX},
+      {{a->jarPlace.spawnMinX, 300}, a->jarPlace.spawnMinX},
+      {{420, 1000}, 420},
+      {{300, 10}, a->jarPlace.spawnMinX},
   };
   for (const Case& c : cases) {
     ASSERT_TRUE(h.advanceUntil(
@@ -111,7 +114,7 @@ TEST_F(PourTest, AFingerOffTheLineSpawnsAtItsEnds) {
     ASSERT_EQ(a->fishCount, n + 1);
     engine::Sprite* fish = a->fish[a->fishCount];
     EXPECT_NEAR(fish->getPositionX(), c.expectedX, 0.5f) << c.finger.x;
-    EXPECT_NEAR(fish->getPositionY(), a->spawnY, 1.0f) << c.finger.y;
+    EXPECT_NEAR(fish->getPositionY(), a->jarPlace.spawnY, 1.0f) << c.finger.y;
   }
 }
 
@@ -119,8 +122,8 @@ TEST_F(PourTest, AtMost150Fish) {
   PlayArea* a = startLevel(9, 9);  // the widest spawn line
   waitForInput();
   h.touchDown(onSpawnLine(400));
-  const float left = a->spawnMinX;
-  const float right = a->spawnMaxX;
+  const float left = a->jarPlace.spawnMinX;
+  const float right = a->jarPlace.spawnMaxX;
   for (int pass = 0; a->fishCount < PlayArea::kMostFish && pass < 60; ++pass) {
     pourTo(std::min(a->fishCount + 5, PlayArea::kMostFish), pass % 2 ? left : right);
   }
@@ -130,6 +133,9 @@ TEST_F(PourTest, AtMost150Fish) {
   for (int frame = 0; frame < 120; ++frame) h.touchMove(onSpawnLine(400));
   EXPECT_EQ(a->fishCount, PlayArea::kMostFish);
   EXPECT_EQ(h.audio().countEffects(kPourSound), 0u);
+  // Nor does a spawn asked for directly: the fish slots end at the limit.
+  a->SpawnFish("Small_Fish", a->spawnPoint->getPosition());
+  EXPECT_EQ(a->fishCount, PlayArea::kMostFish);
   h.touchUp(onSpawnLine(400));
   EXPECT_TRUE(dropped(a));
 }

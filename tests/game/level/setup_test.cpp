@@ -37,8 +37,8 @@ TEST_F(SetUpTest, DrawsWithoutARowBuildJar27) {
     PlayArea* a = startLevel(drawn, 30);
     EXPECT_EQ(WhichJarCNT, 27) << "draw " << drawn;
     EXPECT_EQ(a->jarSprite->getFileName(), "Fish_Jar_27.png");
-    EXPECT_FLOAT_EQ(a->jarX, 373);
-    EXPECT_FLOAT_EQ(a->spawnMaxX, 490);
+    EXPECT_FLOAT_EQ(a->jarPlace.jarX, 373);
+    EXPECT_FLOAT_EQ(a->jarPlace.spawnMaxX, 490);
   }
 }
 
@@ -87,9 +87,9 @@ TEST_F(SetUpTest, LayoutFollowsTheJarRow) {
     PlayArea* a = startLevel(r.jar, r.jar);
     SCOPED_TRACE(r.jar);
     EXPECT_EQ(WhichJarCNT, r.jar);
-    EXPECT_FLOAT_EQ(a->spawnMinX, r.spawnMinX);
-    EXPECT_FLOAT_EQ(a->spawnY, r.spawnY);
-    EXPECT_FLOAT_EQ(a->spawnMaxX, r.spawnMaxX);
+    EXPECT_FLOAT_EQ(a->jarPlace.spawnMinX, r.spawnMinX);
+    EXPECT_FLOAT_EQ(a->jarPlace.spawnY, r.spawnY);
+    EXPECT_FLOAT_EQ(a->jarPlace.spawnMaxX, r.spawnMaxX);
     EXPECT_EQ(a->capSprite->getPosition(), engine::Vec2(r.capX, r.capY));
     EXPECT_EQ(a->jarSprite->getPosition(), engine::Vec2(r.jarX, r.jarY));
     EXPECT_EQ(a->fillMarkers[0]->getPosition(), r.marker1);

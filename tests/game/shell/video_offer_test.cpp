@@ -44,8 +44,9 @@ bool pourTooFewAndFail(engine::testing::Harness& h) {
   constexpr int kSteps = 40;
   for (int i = 0; i <= kSteps; ++i) {
     const float x =
-        level->spawnMinX + (level->spawnMaxX - level->spawnMinX) * static_cast<float>(i) / kSteps;
-    path.push_back(level->convertToWorldSpace({x, level->spawnY}));
+        level->jarPlace.spawnMinX +
+        (level->jarPlace.spawnMaxX - level->jarPlace.spawnMinX) * static_cast<float>(i) / kSteps;
+    path.push_back(level->convertToWorldSpace({x, level->jarPlace.spawnY}));
   }
   h.drag(path, 3);
   return h.advanceUntil(

@@ -26,8 +26,8 @@ TEST_F(SetUpTest, BuildsTheJarWithItsMarkersShownAndNarrowerStrips) {
   EXPECT_EQ(a->jarSprite->getFileName(), "Fish_Jar_17.png");
   ASSERT_NE(a->secondCapSprite, nullptr);
   EXPECT_EQ(a->secondCapSprite->getFileName(), "PA_Cap_17_2.png");
-  EXPECT_FLOAT_EQ(a->spawnMinX, 264);
-  EXPECT_FLOAT_EQ(a->spawnMaxX, 570);
+  EXPECT_FLOAT_EQ(a->jarPlace.spawnMinX, 264);
+  EXPECT_FLOAT_EQ(a->jarPlace.spawnMaxX, 570);
   for (engine::Sprite* m : a->fillMarkers) {
     EXPECT_TRUE(m->isVisible());
     EXPECT_EQ(m->getFileName(), "PA_ProgressStatus_1.png");

@@ -38,12 +38,12 @@ engine::Vec2 TimeTest::worldOf(const engine::Node* node) const {
 }
 
 engine::Vec2 TimeTest::onSpawnLine(float x) const {
-  return area()->convertToWorldSpace({x, area()->spawnY});
+  return area()->convertToWorldSpace({x, area()->jarPlace.spawnY});
 }
 
 void TimeTest::pour(int count) {
   PlayArea_TIme* a = area();
-  const engine::Vec2 at = onSpawnLine((a->spawnMinX + a->spawnMaxX) / 2);
+  const engine::Vec2 at = onSpawnLine((a->jarPlace.spawnMinX + a->jarPlace.spawnMaxX) / 2);
   h.touchDown(at);
   for (int guard = 0; a->fishCount < count && guard < count * 10; ++guard) h.touchMove(at);
   h.touchUp(at);

@@ -1,8 +1,9 @@
 // The hand's other hints: the one-way slide, the blink, and the hand only placed.
 
+#include "hints/Hand_Indication.h"
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
-#include "hints/Hand_Indication.h"
 
 namespace act = engine::actions;
 

@@ -1,10 +1,11 @@
 // The two particle bursts and their sounds.
 
+#include "hints/Hand_Indication.h"
+
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/particle_system.h"
-#include "hints/Hand_Indication.h"
 
 namespace {
 

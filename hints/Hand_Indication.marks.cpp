@@ -1,8 +1,9 @@
 // The marks that point at a spot: the two pulsing rings and the bouncing arrow.
 
+#include "hints/Hand_Indication.h"
+
 #include "engine/actions.h"
 #include "engine/sprite.h"
-#include "hints/Hand_Indication.h"
 
 namespace act = engine::actions;
 

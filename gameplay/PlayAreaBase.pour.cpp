@@ -1,0 +1,90 @@
+// The player's part of a jar: the two buttons, the pour along the spawn line (one fish per
+// 0.04 s), the drop, and the back key.
+
+#include "gameplay/PlayAreaBase.h"
+
+#include "app/GameGlobals.h"
+#include "app/LayoutScale.h"
+#include "engine/actions.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
+#include "engine/physics_shape_cache.h"
+#include "engine/sprite.h"
+#include "hints/Hand_Indication.h"
+
+namespace {
+
+void playButtonSound() {
+  engine::Director::instance().audio().playEffect("drop1 (2).mp3", false, 1.0f, 0.0f, 1.0f);
+}
+
+void goToMainMenu() { scenes::replace(scenes::Screen::kMainMenu); }
+
+}  // namespace
+
+bool PlayAreaBase::onTouchBegan(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  if (isHit(backButton)) {
+    playButtonSound();
+    shapeCacheSlot()->removeAllShapes();
+    pressPulse(backButton, 0.1f, ScaleX(), ScaleY(), goToMainMenu);
+  } else if (isHit(fishButton)) {
+    playButtonSound();
+    // Pushed without a transition: the jar (and its clock) stand still under the shop.
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] { scenes::push(scenes::Screen::kShop); });
+  }
+  // Any first touch, a button or not, starts the jar.
+  if (!isPouring) {
+    hintSlot()->HideHand();
+    isPouring = true;
+    unschedule(&PlayAreaBase::CollisionMethod);
+    schedule(&PlayAreaBase::CollisionMethod, 0.1f);
+  }
+  return true;
+}
+
+void PlayAreaBase::onTouchMoved(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  if (fishCount >= kMostFish || spawnLocked) return;
+  pourSound();
+  spawnLocked = true;
+  scheduleOnce(&PlayAreaBase::MethodOn, 0.04f);
+  // Runs at the next timer pass and spawns wherever the spawn point is by then.
+  scheduleOnce(&PlayAreaBase::callFishSpawn, 0.0f);
+  // Under the finger's x on the spawn line, kept within its two ends.
+  spawnPoint->setPosition(touchPoint.x, jarPlace.spawnY);
+  if (spawnPoint->getPositionX() >= jarPlace.spawnMaxX) {
+    spawnPoint->setPositionX(jarPlace.spawnMaxX);
+  } else if (spawnPoint->getPositionX() <= jarPlace.spawnMinX) {
+    spawnPoint->setPositionX(jarPlace.spawnMinX);
+  }
+}
+
+void PlayAreaBase::onTouchEnded(engine::Touch& touch) {
+  storeTouchPoint(touch);
+  stopPourSound();
+  // Too few fish: the pour is not over, the next touch goes on with it.
+  if (fishCount < kFewestFish || !isPouring) return;
+  dropPour();
+}
+
+void PlayAreaBase::dropPour() {
+  isPouring = false;
+  // No touch and no key reaches any screen for the rest of the jar.
+  Touch_Disable();
+  schedule(&PlayAreaBase::PufferTextureChange, 0.03f);
+  // Each marker shows 0.5 s from now (already shown where the mode shows them from the start).
+  namespace act = engine::actions;
+  for (engine::Sprite* marker : fillMarkers) {
+    marker->runAction(act::sequence(act::delay(0.5f), act::show()));
+  }
+}
+
+void PlayAreaBase::MethodOn() { spawnLocked = false; }
+
+void PlayAreaBase::onKeyReleased(engine::KeyCode code) {
+  if (code != engine::KeyCode::kBack) return;
+  // Unlike the back button, the back key leaves the shape cache as it is.
+  goToMainMenu();
+  setKeyboardEnabled(false);
+}
