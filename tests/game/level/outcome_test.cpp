@@ -24,18 +24,13 @@ namespace {
 
 class OutcomeTest : public LevelTest {
  protected:
-  // Holds fish 1, 2 and 3 on the three markers, each long enough for one marker check.
-  void holdOnMarkers(PlayArea* a) {
-    for (int m = 0; m < 3; ++m) holdAt(a->fish[m + 1], a->fillMarkers[m]->getPosition(), 0.15);
-  }
-
   // A new level of `fish` fish, poured and puffed, with its three markers reached.
   PlayArea* fillAJarOf(int fish) {
     PlayArea* a = startLevel();
     waitForInput();
     pour(fish);
     waitForChecks();
-    holdOnMarkers(a);
+    holdOnMarkers();
     return a;
   }
 
@@ -104,7 +99,7 @@ TEST_F(OutcomeTest, AWinScoresThePuffersAndBringsTheNextLevel) {
   pour(37);
   waitForChecks();
   // Three fish held on the three markers fill the jar; the dial then takes 8 s.
-  holdOnMarkers(a);
+  holdOnMarkers();
   ASSERT_EQ(reached(a), 3);
   h.seconds(7.8);
   EXPECT_EQ(area(), a);
@@ -127,7 +122,7 @@ TEST_F(OutcomeTest, AWinAtTheLargestJarNumberKeepsItAndStillDrawsAJar) {
   waitForInput();
   pour(20);
   waitForChecks();
-  holdOnMarkers(a);
+  holdOnMarkers();
   ASSERT_EQ(reached(a), 3);
   h.seconds(8.1);
   EXPECT_EQ(h.settings().getInt("WhichJarCome"), std::numeric_limits<int>::max());
@@ -207,11 +202,11 @@ TEST_F(OutcomeTest, TooFewMarkersFiveSecondsAfterTheLastPuffFailsWithNotEnough) 
 }
 
 TEST_F(OutcomeTest, AMarkerReachedBeforeTheCheckPassesIt) {
-  PlayArea* a = startLevel();
+  startLevel();
   waitForInput();
   pour(10);
   waitForChecks();
-  holdOnMarkers(a);
+  holdOnMarkers();
   h.seconds(5.5);
   EXPECT_EQ(HowFail, 0);
   EXPECT_EQ(LevelFailedCounter, 0);
@@ -255,7 +250,7 @@ TEST_F(OutcomeTest, UnderTheVideoOfferTheFailedLevelNeitherFailsAgainNorWins) {
   ASSERT_NE(h.findFirst<VideoPopup>(), nullptr);
 
   // Markers reached now do not count, and the not-enough check never comes.
-  holdOnMarkers(a);
+  holdOnMarkers();
   EXPECT_EQ(reached(a), 0);
   h.seconds(12);
   EXPECT_EQ(LevelFailedCounter, 4);
