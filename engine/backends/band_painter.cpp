@@ -73,9 +73,10 @@ struct Tint {
 };
 
 // Texel `i` of RGBA bytes, as an ABGR word.
-[[gnu::always_inline]] inline std::uint32_t texelAt(const std::uint8_t* texels, std::ptrdiff_t i) {
+// `i` may come from 64-bit fixed-point arithmetic; it fits the address space of any build.
+[[gnu::always_inline]] inline std::uint32_t texelAt(const std::uint8_t* texels, std::int64_t i) {
   std::uint32_t t;
-  std::memcpy(&t, texels + i * 4, sizeof t);
+  std::memcpy(&t, texels + static_cast<std::ptrdiff_t>(i) * 4, sizeof t);
   return t;
 }
 

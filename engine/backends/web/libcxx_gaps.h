@@ -4,10 +4,14 @@
 // - floating-point from_chars and to_chars (declared, never defined), with the same contract:
 //   from_chars reads a plain decimal or inf/nan from the start of [first, last) (no leading
 //   space, no '+', no hex), to_chars writes the shortest text that reads back to the same value;
-// - std::jthread, as far as the engine uses it: a thread joined when it goes.
+// - std::jthread and std::stop_token, as far as the engine uses them: a thread that is asked to
+//   stop and joined when it goes.
 
+#include <atomic>
 #include <charconv>
+#include <memory>
 #include <thread>
+#include <type_traits>
 #include <utility>
 
 #if defined(__EMSCRIPTEN__) && defined(_LIBCPP_VERSION) && _LIBCPP_VERSION < 14000
@@ -71,18 +75,40 @@ inline to_chars_result to_chars(char* first, char* last, double value) {
   return quill_charconv::writeReal(first, last, value);
 }
 
+// Told by its jthread to stop.
+class stop_token {
+ public:
+  stop_token() = default;
+  bool stop_requested() const noexcept { return flag_ && flag_->load(); }
+
+ private:
+  friend class jthread;
+  explicit stop_token(shared_ptr<atomic<bool>> flag) : flag_(std::move(flag)) {}
+  shared_ptr<atomic<bool>> flag_;
+};
+
 class jthread {
  public:
   template <class Function, class... Args>
-  explicit jthread(Function&& f, Args&&... args)
-      : thread_(std::forward<Function>(f), std::forward<Args>(args)...) {}
+  explicit jthread(Function&& f, Args&&... args) : stop_(make_shared<atomic<bool>>(false)) {
+    if constexpr (is_invocable_v<decay_t<Function>, stop_token, decay_t<Args>...>) {
+      thread_ = thread(std::forward<Function>(f), stop_token(stop_), std::forward<Args>(args)...);
+    } else {
+      thread_ = thread(std::forward<Function>(f), std::forward<Args>(args)...);
+    }
+  }
   jthread(jthread&&) noexcept = default;
   jthread& operator=(jthread&&) = delete;
   ~jthread() {
-    if (thread_.joinable()) thread_.join();
+    if (thread_.joinable()) {
+      request_stop();
+      thread_.join();
+    }
   }
+  bool request_stop() noexcept { return !stop_->exchange(true); }
 
  private:
+  shared_ptr<atomic<bool>> stop_;
   thread thread_;
 };
 }  // namespace std
