@@ -1,4 +1,5 @@
 list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FishSkin.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameApp.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameGlobals.cpp
   ${CMAKE_CURRENT_LIST_DIR}/LayoutScale.cpp

@@ -6,6 +6,7 @@
 
 #include <cstdint>
 
+#include "app/FishSkin.h"
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
@@ -91,7 +92,7 @@ void showFirstPlayHint(Hand_Indication* hand) {
 }  // namespace
 
 bool PlayAreaBase::init() {
-  whichFishSelect = saved().getInt(SavedKey::kWhichFishSelected);
+  whichFishSelect = savedFishSkin();
 
   Hand_Indication* hint = addChild(Hand_Indication::create(), 50);
   hintSlot() = hint;

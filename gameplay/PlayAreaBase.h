@@ -93,6 +93,7 @@ class PlayAreaBase : public ScreenLayer {
   engine::Sprite* tickSprite = nullptr;            ///< "PA_Right.png", shown on a win
   engine::Sprite* tableSprite = nullptr;           ///< "PA_Table.png" with its body
   bool isPouring = false;                          ///< a pour is under way
+  bool isDropped = false;                          ///< the pour dropped: no input acts any more
   bool spawnLocked = false;                        ///< spawning paused for 0.04 s
   int puffedCount = 0;                             ///< fish puffed up so far
   engine::Sprite* spawnPoint = nullptr;            ///< invisible marker of the next spawn

@@ -24,14 +24,21 @@ void goToMainMenu() { scenes::replace(scenes::Screen::kMainMenu); }
 
 bool PlayAreaBase::onTouchBegan(engine::Touch& touch) {
   storeTouchPoint(touch);
+  // After the drop nothing acts here, even when a screen pushed over and popped again has
+  // turned the input back on.
+  if (isDropped) return false;
   if (isHit(backButton)) {
     playButtonSound();
     shapeCacheSlot()->removeAllShapes();
-    pressPulse(backButton, 0.1f, ScaleX(), ScaleY(), goToMainMenu);
+    pressPulse(backButton, 0.1f, ScaleX(), ScaleY(), [this] {
+      if (!isDropped) goToMainMenu();
+    });
   } else if (isHit(fishButton)) {
     playButtonSound();
     // Pushed without a transition: the jar (and its clock) stand still under the shop.
-    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [] { scenes::push(scenes::Screen::kShop); });
+    pressPulse(fishButton, 0.1f, ScaleX(), ScaleY(), [this] {
+      if (!isDropped) scenes::push(scenes::Screen::kShop);
+    });
   }
   // Any first touch, a button or not, starts the jar.
   if (!isPouring) {
@@ -45,7 +52,7 @@ bool PlayAreaBase::onTouchBegan(engine::Touch& touch) {
 
 void PlayAreaBase::onTouchMoved(engine::Touch& touch) {
   storeTouchPoint(touch);
-  if (fishCount >= kMostFish || spawnLocked) return;
+  if (isDropped || fishCount >= kMostFish || spawnLocked) return;
   pourSound();
   spawnLocked = true;
   scheduleOnce(&PlayAreaBase::MethodOn, 0.04f);
@@ -62,6 +69,7 @@ void PlayAreaBase::onTouchMoved(engine::Touch& touch) {
 
 void PlayAreaBase::onTouchEnded(engine::Touch& touch) {
   storeTouchPoint(touch);
+  if (isDropped) return;
   stopPourSound();
   // Too few fish: the pour is not over, the next touch goes on with it.
   if (fishCount < kFewestFish || !isPouring) return;
@@ -70,6 +78,7 @@ void PlayAreaBase::onTouchEnded(engine::Touch& touch) {
 
 void PlayAreaBase::dropPour() {
   isPouring = false;
+  isDropped = true;
   // No touch and no key reaches any screen for the rest of the jar.
   Touch_Disable();
   schedule(&PlayAreaBase::PufferTextureChange, 0.03f);
@@ -83,7 +92,7 @@ void PlayAreaBase::dropPour() {
 void PlayAreaBase::MethodOn() { spawnLocked = false; }
 
 void PlayAreaBase::onKeyReleased(engine::KeyCode code) {
-  if (code != engine::KeyCode::kBack) return;
+  if (isDropped || code != engine::KeyCode::kBack) return;
   // Unlike the back button, the back key leaves the shape cache as it is.
   goToMainMenu();
   setKeyboardEnabled(false);

@@ -108,6 +108,9 @@ void Main_Screen::onTouchEnded(engine::Touch& touch) {
     Tap_Sound();
   } else if (isHit(shopButton)) {
     Tap_Sound();
+    // Locked like the mode buttons, so that no other tap acts during the pulse (and no second
+    // pulse waits under the shop to open it again); the shop's own Touch_Enable lifts it.
+    Touch_Disable();
     pressPulse(shopButton, 0.2f, ScaleX(), buttonScaleY, [this] { openShop(); });
   }
 }

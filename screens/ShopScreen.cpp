@@ -3,6 +3,7 @@
 #include <cstdio>
 #include <string>
 
+#include "app/FishSkin.h"
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "engine/actions.h"
@@ -60,6 +61,9 @@ bool ShopScreen::init() {
 
   buildGrid();
   layOutGrid();
+  // The mark follows the saved choice from the first opening after a launch on, whether or not
+  // a play area has read it yet.
+  whichFishSelect = savedFishSkin();
   placeSelectionMarker(whichFishSelect);
 
   auto back = engine::Sprite::create("Shop_BackButton.png");
@@ -143,9 +147,6 @@ void ShopScreen::layOutGrid() {
 }
 
 void ShopScreen::placeSelectionMarker(int fish) {
-  // A chosen skin outside 1..30 (a damaged or foreign settings file) marks fish 1 rather than
-  // reaching past the grid.
-  if (fish < 1 || fish > kFishCount) fish = 1;
   engine::ui::Button* frame = frameButtons[fish];
   auto marker = engine::Sprite::create("ScrollButtonSelected.png");
   const engine::Size s = frame->getContentSize();
@@ -197,7 +198,8 @@ void ShopScreen::onButtonClick(engine::ui::Button* sender, engine::ui::TouchEven
   const int fish = sender->getTag() % 100;
   if (shop::isFishOpen(fish)) {
     selectFish(fish);
-  } else {
+  } else if (!waitingForVideo) {
+    // One video at a time: a second request would be refused and end the first one's wait.
     pendingFish = fish;
     Replace_Video();
   }

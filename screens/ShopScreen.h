@@ -6,6 +6,7 @@
 #include <array>
 #include <memory>
 
+#include "app/FishSkin.h"
 #include "app/ScreenLayer.h"
 #include "engine/key_code.h"
 
@@ -24,7 +25,7 @@ enum class TouchEventType;
 class ShopScreen : public ScreenLayer {
  public:
   /// Number of fish skins; fish are numbered 1 to kFishCount.
-  static constexpr int kFishCount = 30;
+  static constexpr int kFishCount = kFishSkinCount;
 
   /// A plain scene holding a new shop; push it over the screen that opens the shop.
   static std::unique_ptr<engine::Scene> createScene();
@@ -63,6 +64,8 @@ class ShopScreen : public ScreenLayer {
   std::array<engine::ui::Button*, kFishCount + 1> frameButtons{};
   std::array<engine::ui::Button*, kFishCount + 1> fishOverlays{};
   engine::Sprite* selectionMarker = nullptr;
+  /// From a request until its wait ends (reward, closure or give-up); no new request meanwhile.
+  bool waitingForVideo = false;
 
  private:
   void writeUnlockDefaults();

@@ -13,7 +13,7 @@ constexpr int kVideoClosed = 2;
 }  // namespace
 
 void ShopScreen::Replace_Video() {
-  isVideoRunning = false;
+  waitingForVideo = true;
   ObjClass::rewardAd();
   showLoading(true);
   scheduleUpdate();
@@ -28,11 +28,13 @@ void ShopScreen::update(float /*dt*/) {
     isVideoRunning = false;
     unscheduleUpdate();
     showLoading(false);
+    waitingForVideo = false;
     unlockPendingFish();
   } else if (flag == kVideoClosed) {
     unscheduleUpdate();
     showLoading(false);
     isVideoFlag = 0;
+    waitingForVideo = false;
   }
 }
 
@@ -41,6 +43,7 @@ void ShopScreen::Video_NotAvailable() {
   showLoading(false);
   unscheduleUpdate();
   isVideoRunning = false;
+  waitingForVideo = false;
 }
 
 void ShopScreen::unlockPendingFish() {

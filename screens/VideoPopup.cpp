@@ -16,6 +16,8 @@ constexpr std::uint8_t kBackdropOpacity = 180;
 constexpr float kPopupStartY = 1200.0f;  // window units: above the top edge
 constexpr float kVideoGiveUpSeconds = 10.0f;
 constexpr int kVideoClosed = 2;
+constexpr int kPanelZ = 2;
+constexpr int kLoadingZ = 3;
 
 std::unique_ptr<engine::MenuItemImage> backdropItem() {
   auto item = engine::MenuItemImage::create("Loading_BG_2.png", "Loading_BG_2.png");
@@ -47,7 +49,7 @@ bool VideoPopup::init() {
   dimHolder->setPosition(layout::centre());
   dimMenu = addChild(std::move(dimHolder), 0);
 
-  popupLayer = addChild(engine::Layer::create(), 2);
+  popupLayer = addChild(engine::Layer::create(), kPanelZ);
   popupLayer->setPositionY(kPopupStartY);
   popupLayer->runAction(easeBackOut(moveTo(0.5f, {0, 0})));
   popupLayer->setScaleX(popupLayer->getScaleX() * Scale_XY);
@@ -71,26 +73,31 @@ bool VideoPopup::init() {
   buttons->setPosition(0, 0);
   buttonMenu = popupLayer->addChild(std::move(buttons));
 
-  // The loading overlay lies beneath the panel (z-order 0 against 2).
+  // The loading overlay lies over the panel, so the player sees that a video is coming, and
+  // its backdrop takes the taps meant for the buttons meanwhile.
   auto loading = backdropItem();
   loadingBackdrop = loading.get();
   auto loadingHolder = engine::Menu::create(std::move(loading));
   loadingHolder->setPosition(layout::centre());
   loadingHolder->setVisible(false);
-  loadingMenu = addChild(std::move(loadingHolder), 0);
+  loadingMenu = addChild(std::move(loadingHolder), kLoadingZ);
 
   auto spinner = engine::Sprite::create("LF_loading.png");
   spinner->setPosition(layout::design(384, 512));
   layout::setNormalScale(spinner.get());
   spinner->setVisible(false);
   spinner->runAction(repeatForever(rotateBy(2.0f, 720.0f)));
-  loadingSpinner = addChild(std::move(spinner), 0);
+  loadingSpinner = addChild(std::move(spinner), kLoadingZ);
 
   finishInputSetup();
   return true;
 }
 
 void VideoPopup::YesMethod() {
+  // One video at a time, from the first tap on: a second request would be refused and end the
+  // first one's wait while its video plays.
+  if (waitingForVideo) return;
+  waitingForVideo = true;
   Tap_Sound();
   pressPulse(watchButton, 0.1f, ScaleX(), ScaleY(), [this] { Replace_Video(); });
 }
@@ -103,7 +110,6 @@ void VideoPopup::NoMethod() {
 }
 
 void VideoPopup::Replace_Video() {
-  isVideoRunning = false;
   ObjClass::rewardAd();
   showLoading(true);
   scheduleUpdate();
@@ -118,11 +124,13 @@ void VideoPopup::update(float /*dt*/) {
     isVideoRunning = false;
     unscheduleUpdate();
     showLoading(false);
+    waitingForVideo = false;
     grantSecondChance();
   } else if (flag == kVideoClosed) {
     unscheduleUpdate();
     showLoading(false);
     isVideoFlag = 0;
+    waitingForVideo = false;
   }
 }
 
@@ -131,6 +139,7 @@ void VideoPopup::Video_NotAvailable() {
   showLoading(false);
   unscheduleUpdate();
   isVideoRunning = false;
+  waitingForVideo = false;
 }
 
 void VideoPopup::onKeyReleased(engine::KeyCode code) {

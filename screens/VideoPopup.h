@@ -53,6 +53,9 @@ class VideoPopup : public ScreenLayer {
   engine::MenuItem* watchButton = nullptr;
   engine::MenuItem* cancelButton = nullptr;
   engine::Menu* buttonMenu = nullptr;
+  /// From the tap on watchButton until the wait it starts ends (reward, closure or give-up);
+  /// watchButton does nothing meanwhile.
+  bool waitingForVideo = false;
 
  private:
   void showLoading(bool visible);

@@ -33,7 +33,12 @@ void ObjClass::ShowBannerAds() {
   registeredListener = fresh;
 }
 
-void ObjClass::rewardAd() { engine::adsPlugin().show(kRewardedPlacement); }
+void ObjClass::rewardAd() {
+  // Cleared before asking: the plug-in may answer from inside show().
+  isVideoFlag = 0;
+  isVideoRunning = false;
+  engine::adsPlugin().show(kRewardedPlacement);
+}
 
 void ObjClass::exitGame() {
   if (auto method = activityMethod("exitpopup", "()V"))

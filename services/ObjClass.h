@@ -4,8 +4,8 @@
 // into the Android activity (exit prompt, image sharing, version name) plus opening a link.
 //
 // The flag handshake of a screen that offers a video:
-//   request:     isVideoRunning = false; rewardAd(); show the loading overlay; poll every
-//                frame; give up 10 s later.
+//   request:     rewardAd() (both flags start clear); show the loading overlay; poll every
+//                frame; give up 10 s later. No second request while one is awaited.
 //   every frame: isVideoRunning -> clear it, stop polling, grant the reward;
 //                else isVideoFlag == 2 -> stop polling, isVideoFlag = 0.
 //                (Load isVideoFlag before isVideoRunning: the notifications may come on
@@ -23,7 +23,8 @@ class ObjClass : public engine::Layer, public engine::AdsListener, public engine
   /// Makes a new listener object and registers it with the ads plug-in in place of the last
   /// one (the main menu does this each time it is built).
   static void ShowBannerAds();
-  /// Asks the ads plug-in to show the placement "rewarded".
+  /// Starts a request: clears both flags (what an earlier, finished video left never ends
+  /// this wait), then asks the ads plug-in to show the placement "rewarded".
   static void rewardAd();
   /// Hands the back key of the main menu to the activity's exit prompt ("exitpopup").
   static void exitGame();

@@ -131,4 +131,21 @@ TEST_F(PuffTest, OffTheTallScreenTheBodiesAreLarger) {
   EXPECT_FLOAT_EQ(radiusOf(a->fish[10]), 75.0f);
 }
 
+TEST_F(PuffTest, ASavedSkinOutsideOneToThirtyPuffsAsFishOneAndTheStoreKeepsIt) {
+  for (int saved : {0, 31, -2}) {
+    SCOPED_TRACE(saved);
+    h.settings().setInt("WhichFishSelected", saved);
+    PlayArea* a = startLevel();
+    EXPECT_EQ(whichFishSelect, 1);
+    waitForInput();
+    pour(10);
+    ASSERT_TRUE(h.advanceUntil([a] { return a->puffedCount >= 1; }, 1.0));
+    EXPECT_EQ(a->fish[1]->getFileName(), "Puffer_Fish_1.png");
+    EXPECT_EQ(h.settings().getInt("WhichFishSelected"), saved);
+  }
+  h.settings().setInt("WhichFishSelected", 30);
+  startLevel();
+  EXPECT_EQ(whichFishSelect, 30);
+}
+
 }  // namespace

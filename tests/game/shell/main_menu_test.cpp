@@ -255,19 +255,30 @@ TEST_F(MainMenuTest, TimerSetsTheRunUpBeforeTimeAttackStarts) {
   EXPECT_TRUE(waitFor<PlayArea_TIme>(0.2));
 }
 
-TEST_F(MainMenuTest, ShopButtonPulsesWithoutLockingInputThenPushesTheShop) {
+TEST_F(MainMenuTest, ShopButtonLocksInputForItsPulseSoNothingElseActsNorReplaysAfterTheShop) {
   until(1.2);
   tapTab();
   until(3.0);
   const float sy = menu->shopButton->getScaleY();
   tapNode(menu->shopButton);
-  EXPECT_TRUE(Director::instance().dispatcher().isEnabled());
+  EXPECT_FALSE(Director::instance().dispatcher().isEnabled());
+  tapNode(menu->shopButton);   // a double tap
+  tapNode(menu->questButton);  // LEVELS during the pulse
   h.seconds(0.2);
   EXPECT_LT(menu->shopButton->getScaleY(), sy);
   h.seconds(0.3);
   EXPECT_FLOAT_EQ(menu->shopButton->getScaleY(), sy);
-  EXPECT_NE(h.findFirst<ShopScreen>(), nullptr);
+  ASSERT_NE(h.findFirst<ShopScreen>(), nullptr);
   EXPECT_EQ(Director::instance().sceneStackSize(), 2u) << "the menu waits under the shop";
+
+  // Closed after its input lock, the shop gives the menu back for good.
+  h.seconds(1.6);
+  h.pressBack();
+  h.seconds(1.5);
+  EXPECT_EQ(h.findFirst<ShopScreen>(), nullptr);
+  EXPECT_EQ(h.findFirst<PlayArea>(), nullptr);
+  EXPECT_EQ(h.findFirst<Main_Screen>(), menu);
+  EXPECT_TRUE(Director::instance().dispatcher().isEnabled());
 }
 
 }  // namespace

@@ -65,13 +65,15 @@ TEST_F(ServicesBridgeTest, EachNotificationSetsTheFlagsAndReloadsAsTheHandshakeS
   }
 }
 
-TEST_F(ServicesBridgeTest, ARewardWithNoScreenWaitingStaysUntilTheNextRequest) {
+TEST_F(ServicesBridgeTest, AStaleRewardOrClosureStaysUntilTheNextRequestWhichStartsClean) {
   listener->reward("rewarded", "coins", 1.0);
+  listener->adViewDidDismissScreen("rewarded");
   EXPECT_TRUE(isVideoRunning);
+  EXPECT_EQ(isVideoFlag, 2);
   ObjClass::rewardAd();
   EXPECT_EQ(ads.count(AdsCallKind::kShow, "rewarded"), 1u);
-  // rewardAd itself only asks for the video; clearing the stale reward is the request's job.
-  EXPECT_TRUE(isVideoRunning);
+  EXPECT_FALSE(isVideoRunning);
+  EXPECT_EQ(isVideoFlag, 0);
 }
 
 TEST_F(ServicesBridgeTest, EveryMenuBuildRegistersAFreshListenerThatThenHearsTheNotifications) {

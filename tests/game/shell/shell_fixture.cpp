@@ -1,9 +1,14 @@
 #include "shell_fixture.h"
 
+#include <vector>
+
 #include "app/GameGlobals.h"
 #include "engine/ads_plugin.h"
 #include "engine/node.h"
 #include "engine/push_plugin.h"
+#include "gameplay/PlayArea.h"
+#include "screens/GameOver.h"
+#include "screens/VideoPopup.h"
 
 namespace shell_test {
 
@@ -22,6 +27,24 @@ Recording& installRecording(Install install) {
 engine::Vec2 centreOf(const engine::Node* node) {
   const engine::Size s = node->getContentSize();
   return node->convertToWorldSpace({s.width / 2, s.height / 2});
+}
+
+bool pourTooFewAndFail(engine::testing::Harness& h) {
+  auto* level = h.findFirst<PlayArea>();
+  if (!level) return false;
+  h.seconds(1.05);
+  std::vector<engine::Vec2> path;
+  constexpr int kSteps = 40;
+  for (int i = 0; i <= kSteps; ++i) {
+    const float x =
+        level->jarPlace.spawnMinX +
+        (level->jarPlace.spawnMaxX - level->jarPlace.spawnMinX) * static_cast<float>(i) / kSteps;
+    path.push_back(level->convertToWorldSpace({x, level->jarPlace.spawnY}));
+  }
+  h.drag(path, 3);
+  return h.advanceUntil(
+      [&] { return h.findFirst<VideoPopup>() != nullptr || h.findFirst<GameOver>() != nullptr; },
+      15.0);
 }
 
 ShellTest::ShellTest(engine::testing::HarnessOptions options)

@@ -21,6 +21,10 @@ namespace shell_test {
 /// The centre of `node`'s box in world space (= design coordinates): where a finger taps it.
 engine::Vec2 centreOf(const engine::Node* node);
 
+/// Fails the running level for real: waits out its input lock, pours a few fish along the
+/// spawn line, lifts the finger and waits for the outcome. True once it failed.
+bool pourTooFewAndFail(engine::testing::Harness& h);
+
 class ShellTest : public ::testing::Test {
  protected:
   explicit ShellTest(engine::testing::HarnessOptions options = {});

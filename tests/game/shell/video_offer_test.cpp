@@ -2,6 +2,7 @@
 // request and the flag handshake through the services bridge, the give-up, what a watched
 // video grants (the failed level again, LevelCounter unchanged), declining and the back key.
 
+#include <algorithm>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -10,6 +11,7 @@
 #include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/menu.h"
+#include "engine/recording_audio_engine.h"
 #include "engine/sprite.h"
 #include "engine/standins/desktop_ads.h"
 #include "gameplay/PlayArea.h"
@@ -29,29 +31,9 @@ constexpr int kFailedLevel = 6;
 /// Brings the game up as a player would: launch, splash, the menu (which registers the ads
 /// listener), then a level.
 void launchToLevel(engine::testing::Harness& h) {
-  startQuillmoor()->finishLaunching();
+  h.launch(startQuillmoor());
   h.advanceUntil([&] { return h.findFirst<Main_Screen>() != nullptr; }, 2.1);
   h.run(PlayArea::createScene());
-}
-
-/// Fails the running level for real: waits out its input lock, pours a few fish along the
-/// spawn line, lifts the finger and waits for the outcome. True once it failed.
-bool pourTooFewAndFail(engine::testing::Harness& h) {
-  auto* level = h.findFirst<PlayArea>();
-  if (!level) return false;
-  h.seconds(1.05);
-  std::vector<Vec2> path;
-  constexpr int kSteps = 40;
-  for (int i = 0; i <= kSteps; ++i) {
-    const float x =
-        level->jarPlace.spawnMinX +
-        (level->jarPlace.spawnMaxX - level->jarPlace.spawnMinX) * static_cast<float>(i) / kSteps;
-    path.push_back(level->convertToWorldSpace({x, level->jarPlace.spawnY}));
-  }
-  h.drag(path, 3);
-  return h.advanceUntil(
-      [&] { return h.findFirst<VideoPopup>() != nullptr || h.findFirst<GameOver>() != nullptr; },
-      15.0);
 }
 
 TEST(VideoOfferRoute, FourthAndEighthFailuresOfferTheVideoTheOthersResetTheLevel) {
@@ -62,7 +44,7 @@ TEST(VideoOfferRoute, FourthAndEighthFailuresOfferTheVideoTheOthersResetTheLevel
     SCOPED_TRACE(failure);
     h.run(PlayArea::createScene());
     LevelCounter = kFailedLevel;
-    ASSERT_TRUE(pourTooFewAndFail(h));
+    ASSERT_TRUE(shell_test::pourTooFewAndFail(h));
     const bool offered = failure % 4 == 0;
     EXPECT_EQ(h.findFirst<VideoPopup>() != nullptr, offered);
     EXPECT_EQ(LevelCounter, offered ? kFailedLevel : 1);
@@ -78,7 +60,7 @@ class VideoOfferTest : public ShellTest {
     launchToLevel(h);
     LevelFailedCounter = 3;
     LevelCounter = kFailedLevel;
-    EXPECT_TRUE(pourTooFewAndFail(h));
+    EXPECT_TRUE(shell_test::pourTooFewAndFail(h));
     popup = h.findFirst<VideoPopup>();
     level = h.findFirst<PlayArea>();
     addedAt = h.gameTime();
@@ -201,18 +183,61 @@ TEST_F(VideoOfferTest, ALoadFailureEndsTheWaitAtTheNextFrame) {
   EXPECT_TRUE(stillOffering());
 }
 
-TEST_F(VideoOfferTest, ALeftOverTwoStopsTheNextRequestAtItsFirstFrame) {
+TEST_F(VideoOfferTest, ASecondChanceAndThenTheNextOfferBothGrant) {
+  for (int offer = 1; offer <= 2; ++offer) {
+    SCOPED_TRACE(offer);
+    until(1.0);
+    requestVideo();
+    h.frames(3);  // the video plays
+    EXPECT_TRUE(loadingShown());
+    listener->reward("rewarded", "reward", 1.0);
+    listener->adViewWillDismissScreen("rewarded");
+    listener->adViewDidDismissScreen("rewarded");
+    h.frames(1);
+    ASSERT_TRUE(secondChanceGiven());
+    EXPECT_EQ(LevelCounter, kFailedLevel);
+    if (offer == 2) break;
+    // The level again, failed once more on the next offering count (the eighth failure): the
+    // closure the granted video left behind must not end the new wait.
+    h.seconds(0.6);
+    level = h.findFirst<PlayArea>();
+    LevelFailedCounter = 7;
+    ASSERT_TRUE(shell_test::pourTooFewAndFail(h));
+    popup = h.findFirst<VideoPopup>();
+    ASSERT_NE(popup, nullptr);
+    addedAt = h.gameTime();
+  }
+}
+
+TEST_F(VideoOfferTest, ADoubleTapOnWatchMakesOneRequestWhoseRewardGrants) {
   until(1.0);
-  isVideoFlag = 2;  // a closure no screen consumed
+  h.audio().clearLog();
   tapNode(popup->watchButton);
-  h.seconds(0.2 - 1.0 / 60);
-  EXPECT_FALSE(loadingShown());
-  h.frames(1);  // the pulse ends: the request, then its first poll in the next frame
-  EXPECT_TRUE(loadingShown());
-  h.frames(1);
-  EXPECT_FALSE(loadingShown());
-  EXPECT_EQ(isVideoFlag, 0);
+  tapNode(popup->watchButton);  // inside the press pulse
+  h.seconds(0.3);
   EXPECT_EQ(ads.count(engine::AdsCallKind::kShow), 1u);
+  EXPECT_EQ(h.audio().countEffects("tap button.mp3"), 1u);
+  EXPECT_TRUE(loadingShown());
+  listener->reward("rewarded", "reward", 1.0);
+  listener->adViewDidDismissScreen("rewarded");
+  h.frames(1);
+  EXPECT_TRUE(secondChanceGiven());
+}
+
+TEST_F(VideoOfferTest, TheLoadingOverlayIsDrawnOverThePanelAndTakesTheButtonsTaps) {
+  until(1.0);
+  requestVideo();
+  std::vector<const engine::Node*> drawn;
+  h.forEachNode([&](engine::Node* n) { drawn.push_back(n); });
+  const auto place = [&](const engine::Node* n) {
+    return std::find(drawn.begin(), drawn.end(), n) - drawn.begin();
+  };
+  EXPECT_GT(place(popup->loadingMenu), place(popup->popupPanel));
+  EXPECT_GT(place(popup->loadingSpinner), place(popup->watchButton));
+  tapNode(popup->cancelButton);
+  h.seconds(0.5);
+  EXPECT_EQ(h.findFirst<VideoPopup>(), popup);
+  EXPECT_EQ(LevelCounter, kFailedLevel);
 }
 
 TEST_F(VideoOfferTest, GivesUpTenSecondsAfterTheRequestWhenNothingAnswers) {
@@ -293,7 +318,12 @@ TEST_F(DesktopVideoOfferTest, ClosingTheSimulatedVideoEarlyGivesNothing) {
   h.frames(1);
   EXPECT_FALSE(desktop.isShowingVideo());
   EXPECT_TRUE(stillOffering());
-  EXPECT_EQ(isVideoFlag, 0);
+  // The second dismissal may come from the plug-in's thread after the frame that ended the wait
+  // and leave a 2 behind; the next request still waits for its own video.
+  requestVideo();
+  h.frames(1);
+  EXPECT_TRUE(desktop.isShowingVideo());
+  EXPECT_TRUE(loadingShown());
 }
 
 TEST_F(DesktopVideoOfferTest, NoFillEndsTheWaitAndNeverAnsweringWaitsTenSeconds) {

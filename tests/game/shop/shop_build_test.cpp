@@ -131,17 +131,20 @@ TEST_F(ShopTest, BackgroundBackButtonAndTheHiddenLoadingOverlay) {
   EXPECT_GT(place(shop->loadingMenu), place(shop->backButton));
 }
 
-TEST_F(ShopTest, TheMarkGoesOnTheFrameOfTheFishChosenWhenTheShopIsBuilt) {
-  const std::vector<std::pair<int, int>> cases = {{1, 1}, {7, 7}, {30, 30}, {0, 1}, {31, 1}};
-  for (const auto& [chosen, marked] : cases) {
-    SCOPED_TRACE(chosen);
-    whichFishSelect = chosen;
+TEST_F(ShopTest, TheMarkGoesOnTheSavedChoiceFromTheFirstOpeningAfterALaunch) {
+  // whichFishSelect is still 1, as after a launch before any play area has been built.
+  const std::vector<std::pair<int, int>> cases = {{1, 1}, {3, 3}, {30, 30}, {0, 1}, {31, 1}};
+  for (const auto& [saved, marked] : cases) {
+    SCOPED_TRACE(saved);
+    h.settings().setInt("WhichFishSelected", saved);
+    whichFishSelect = 1;
     openShop();
     ASSERT_NE(shop->selectionMarker, nullptr);
     EXPECT_EQ(shop->selectionMarker->getFileName(), "ScrollButtonSelected.png");
     EXPECT_EQ(shop->selectionMarker->getParent(), shop->frameButtons[marked]);
     EXPECT_EQ(shop->selectionMarker->getPosition(), Vec2(100, 120));
-    EXPECT_EQ(whichFishSelect, chosen);  // building the shop chooses nothing
+    EXPECT_EQ(whichFishSelect, marked);
+    EXPECT_EQ(h.settings().getInt("WhichFishSelected"), saved);  // left as it was
     Director::instance().popScene();
     h.frames(1);
   }

@@ -171,12 +171,31 @@ TEST_F(ShopVideoTest, WithNoAnswerTheOverlayGoesTenSecondsAfterTheTap) {
   EXPECT_EQ(runningShop(), shop);
 }
 
-TEST_F(ShopVideoTest, ALeftOverClosureFromAnEarlierVideoEndsTheNewWaitAtOnce) {
+TEST_F(ShopVideoTest, WhatAnEarlierVideoLeftNeverEndsANewWait) {
   isVideoFlag = 2;
+  isVideoRunning = true;
   requestVideo();
-  h.frames(1);
-  EXPECT_TRUE(loadingHidden());
+  h.frames(3);
+  EXPECT_TRUE(loadingShown());
   EXPECT_EQ(isVideoFlag, 0);
+  EXPECT_FALSE(fishOpen());
+}
+
+TEST_F(ShopVideoTest, TwoUnlocksInARowBothUnlock) {
+  for (int fish : {kLocked, kLocked + 1}) {
+    SCOPED_TRACE(fish);
+    tapNode(shop->fishButtons[fish]);
+    h.frames(2);  // the video plays
+    listener->reward("rewarded", "coins", 1.0);
+    listener->adViewWillDismissScreen("rewarded");
+    listener->adViewDidDismissScreen("rewarded");
+    h.frames(2);
+    EXPECT_TRUE(h.settings().getBool(openKey(fish)));
+    shop = runningShop();
+    openedAt = h.gameTime();
+    until(1.05);
+  }
+  EXPECT_EQ(ads.count(engine::AdsCallKind::kShow), 2u);
 }
 
 }  // namespace

@@ -5,6 +5,7 @@
 
 #include "app/GameGlobals.h"
 #include "engine/director.h"
+#include "engine/event_dispatcher.h"
 #include "engine/label.h"
 #include "engine/physics_body.h"
 #include "engine/physics_scene.h"
@@ -16,6 +17,7 @@
 #include "gameplay/PlayArea_TIme.h"
 #include "screens/GameOver_Time.h"
 #include "screens/Main_Screen.h"
+#include "screens/ShopScreen.h"
 #include "time_fixture.h"
 
 namespace {
@@ -161,6 +163,41 @@ TEST_F(RunTest, TheBackKeyLeavesForTheMenu) {
   h.pressBack();
   EXPECT_TRUE(waitFor<Main_Screen>(0.5));
   EXPECT_EQ(HowMuchJarFill, 0);
+}
+
+TEST_F(RunTest, ADropThatComesWithAButtonTapEndsAllInputEvenWhenAScreenTurnsItBackOn) {
+  PlayArea_TIme* a = startJar();
+  waitForInput();
+  pour(9);
+  ASSERT_FALSE(a->isScheduled(&PlayArea_TIme::PufferTextureChange));
+  // A tap on the fish button that wobbles: the wobble pours the tenth fish, and the release
+  // drops the pour while the button's press pulse still runs.
+  const engine::Vec2 button = worldOf(a->fishButton);
+  h.touchDown(button);
+  h.touchMove(button + engine::Vec2(4, 0));
+  h.frames(1);
+  h.touchUp(button + engine::Vec2(4, 0));
+  ASSERT_TRUE(a->isScheduled(&PlayArea_TIme::PufferTextureChange));
+  const int poured = a->fishCount;
+  h.seconds(0.3);
+  EXPECT_EQ(h.findFirst<ShopScreen>(), nullptr);  // the drop came first
+
+  // A screen pushed over the jar turns the input back on; popped, the jar still takes none.
+  engine::Director::instance().pushScene(ShopScreen::createScene());
+  h.seconds(1.1);
+  engine::Director::instance().popScene();
+  h.frames(1);
+  ASSERT_EQ(area(), a);
+  ASSERT_TRUE(engine::Director::instance().dispatcher().isEnabled());
+  h.drag({onSpawnLine(300), onSpawnLine(350), onSpawnLine(400), onSpawnLine(450)}, 3);
+  h.tap(worldOf(a->fishButton));
+  h.tap(worldOf(a->backButton));
+  h.pressBack();
+  h.seconds(0.5);
+  EXPECT_EQ(area(), a);
+  EXPECT_EQ(a->fishCount, poured);
+  EXPECT_EQ(engine::Director::instance().sceneStackSize(), 1u);
+  EXPECT_EQ(h.findFirst<Main_Screen>(), nullptr);
 }
 
 }  // namespace

@@ -3,6 +3,7 @@
 
 #include <array>
 #include <string>
+#include <utility>
 
 #include <gtest/gtest.h>
 
@@ -122,6 +123,16 @@ TEST_F(SetUpTest, TheFirstPlayHintIsSharedWithLevelModeAndTheFirstTouchHidesIt) 
   // Shown once for both modes: the next jar does not start it again.
   startJar();
   EXPECT_EQ(_hndTPA->handSprite->getNumberOfRunningActions(), 0u);
+}
+
+TEST_F(SetUpTest, ASavedSkinOutsideOneToThirtyReadsAsFishOne) {
+  const std::pair<int, int> cases[] = {{0, 1}, {31, 1}, {-2, 1}, {30, 30}};
+  for (const auto& [saved, read] : cases) {
+    SCOPED_TRACE(saved);
+    h.settings().setInt("WhichFishSelected", saved);
+    startJar();
+    EXPECT_EQ(whichFishSelect, read);
+  }
 }
 
 }  // namespace
