@@ -9,6 +9,8 @@
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "launch_state.h"
+#include "screens/Main_Screen.h"
+#include "screens/ShopScreen.h"
 
 PlayAreaFixture::PlayAreaFixture() { autoplay::launchGame(); }
 
@@ -73,4 +75,40 @@ void PlayAreaFixture::holdAt(engine::Node* node, engine::Vec2 layerPoint, double
     if (auto* body = engine::physicsBodyOf(node)) body->setVelocity({0, 0});
     h.frames(1);
   }
+}
+
+void PlayAreaFixture::dropUnderAButtonPulseThenTryEveryInput() {
+  PlayAreaBase* a = play();
+  const auto dropped = [a] { return a->isScheduled(&PlayAreaBase::PufferTextureChange); };
+  waitForInput();
+  pour(9);
+  ASSERT_FALSE(dropped());
+  // A tap on the fish button that wobbles: the wobble pours the tenth fish, and the release
+  // drops the pour while the button's press pulse still runs.
+  const engine::Vec2 button = worldOf(a->fishButton);
+  h.touchDown(button);
+  h.touchMove(button + engine::Vec2(4, 0));
+  h.frames(1);
+  h.touchUp(button + engine::Vec2(4, 0));
+  ASSERT_TRUE(dropped());
+  const int poured = a->fishCount;
+  h.seconds(0.3);
+  EXPECT_EQ(h.findFirst<ShopScreen>(), nullptr);  // the drop came first
+
+  // A screen pushed over the jar turns the input back on; popped, the jar still takes none.
+  engine::Director::instance().pushScene(ShopScreen::createScene());
+  h.seconds(1.1);
+  engine::Director::instance().popScene();
+  h.frames(1);
+  ASSERT_EQ(play(), a);
+  ASSERT_TRUE(engine::Director::instance().dispatcher().isEnabled());
+  h.drag({onSpawnLine(300), onSpawnLine(350), onSpawnLine(400), onSpawnLine(450)}, 3);
+  h.tap(worldOf(a->fishButton));
+  h.tap(worldOf(a->backButton));
+  h.pressBack();
+  h.seconds(0.5);
+  EXPECT_EQ(play(), a);
+  EXPECT_EQ(a->fishCount, poured);
+  EXPECT_EQ(engine::Director::instance().sceneStackSize(), 1u);
+  EXPECT_EQ(h.findFirst<Main_Screen>(), nullptr);
 }

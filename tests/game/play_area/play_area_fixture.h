@@ -47,6 +47,10 @@ class PlayAreaFixture : public ::testing::Test {
   void waitForChecks();
   /// Holds fish 1, 2 and 3 on the three markers, each long enough for one marker check.
   void holdOnMarkers();
+  /// Pours 9 fish and a tenth with a wobbling tap on the fish button, so that the drop comes
+  /// while the button's pulse runs; then pushes and pops a screen (which turns input back on)
+  /// and tries a pour, both buttons and the back key. Expects none of them to act.
+  void dropUnderAButtonPulseThenTryEveryInput();
   /// Holds `node` at `layerPoint` (its body follows, at rest) for `seconds`.
   void holdAt(engine::Node* node, engine::Vec2 layerPoint, double seconds);
 

@@ -166,38 +166,8 @@ TEST_F(RunTest, TheBackKeyLeavesForTheMenu) {
 }
 
 TEST_F(RunTest, ADropThatComesWithAButtonTapEndsAllInputEvenWhenAScreenTurnsItBackOn) {
-  PlayArea_TIme* a = startJar();
-  waitForInput();
-  pour(9);
-  ASSERT_FALSE(a->isScheduled(&PlayArea_TIme::PufferTextureChange));
-  // A tap on the fish button that wobbles: the wobble pours the tenth fish, and the release
-  // drops the pour while the button's press pulse still runs.
-  const engine::Vec2 button = worldOf(a->fishButton);
-  h.touchDown(button);
-  h.touchMove(button + engine::Vec2(4, 0));
-  h.frames(1);
-  h.touchUp(button + engine::Vec2(4, 0));
-  ASSERT_TRUE(a->isScheduled(&PlayArea_TIme::PufferTextureChange));
-  const int poured = a->fishCount;
-  h.seconds(0.3);
-  EXPECT_EQ(h.findFirst<ShopScreen>(), nullptr);  // the drop came first
-
-  // A screen pushed over the jar turns the input back on; popped, the jar still takes none.
-  engine::Director::instance().pushScene(ShopScreen::createScene());
-  h.seconds(1.1);
-  engine::Director::instance().popScene();
-  h.frames(1);
-  ASSERT_EQ(area(), a);
-  ASSERT_TRUE(engine::Director::instance().dispatcher().isEnabled());
-  h.drag({onSpawnLine(300), onSpawnLine(350), onSpawnLine(400), onSpawnLine(450)}, 3);
-  h.tap(worldOf(a->fishButton));
-  h.tap(worldOf(a->backButton));
-  h.pressBack();
-  h.seconds(0.5);
-  EXPECT_EQ(area(), a);
-  EXPECT_EQ(a->fishCount, poured);
-  EXPECT_EQ(engine::Director::instance().sceneStackSize(), 1u);
-  EXPECT_EQ(h.findFirst<Main_Screen>(), nullptr);
+  startJar();
+  dropUnderAButtonPulseThenTryEveryInput();
 }
 
 }  // namespace
