@@ -1,6 +1,5 @@
 #include "engine/backends/sdl_audio_engine.h"
 
-#include <cstdio>
 #include <map>
 #include <set>
 #include <utility>
@@ -22,7 +21,7 @@ constexpr int kUnchangedPitchStep = 20;  // pitchStep(1.0f)
 
 // Said once, when the engine is made; calls on a silent engine stay quiet.
 void reportSilence(const char* why) {
-  std::fprintf(stderr, "quillmoor: no audio device (%s); the game runs silent\n", why);
+  errorLog("audio", std::string("no audio device (") + why + "); the game runs silent");
 }
 
 }  // namespace
@@ -56,7 +55,7 @@ struct SdlAudioEngine::Impl {
 
   void reportUnreadable(const std::string& file) {
     if (unreadable.insert(file).second) {
-      debugLog("audio", "cannot read '" + file + "': " + Mix_GetError());
+      errorLog("audio", "cannot read '" + file + "': " + Mix_GetError());
     }
   }
 

@@ -1,7 +1,6 @@
 #include "engine/backends/sdl_platform.h"
 
 #include <cmath>
-#include <cstdio>
 #include <limits>
 #include <string_view>
 #include <system_error>
@@ -388,7 +387,7 @@ std::filesystem::path SdlPlatform::takeScreenshot() {
   s.renderer->captureNextFrame([&s, file](const Picture& frame) {
     if (savePng(frame, file)) {
       s.saved.push_back(file);
-      std::fprintf(stderr, "quillmoor: screenshot %s\n", file.c_str());
+      debugLog("screenshot", "saved " + file.string());
     }
   });
   director.setRenderer(s.overlay.get());

@@ -2,11 +2,12 @@
 
 #include <algorithm>
 #include <cmath>
-#include <cstdio>
+#include <string>
 #include <thread>
 
 #include "band_painter.h"
 #include "engine/backends/screenshot.h"
+#include "engine/debug_log.h"
 #include "engine/window_shape.h"
 #include "sdl_renderer_impl.h"
 
@@ -39,8 +40,9 @@ SDL_Texture* upload(SDL_Renderer* renderer, const Picture& picture, bool smooth)
   SDL_Texture* texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888,
                                            SDL_TEXTUREACCESS_STATIC, picture.width, picture.height);
   if (texture == nullptr) {
-    std::fprintf(stderr, "quillmoor: cannot make a %dx%d texture for '%s': %s\n", picture.width,
-                 picture.height, picture.name.c_str(), SDL_GetError());
+    errorLog("renderer", "cannot make a " + std::to_string(picture.width) + "x" +
+                             std::to_string(picture.height) + " texture for '" + picture.name +
+                             "': " + SDL_GetError());
     return nullptr;
   }
   std::vector<std::uint8_t> argb(picture.rgba.size());
@@ -219,7 +221,7 @@ Picture readRendererPixels(SDL_Renderer* renderer) {
   out.rgba.resize(static_cast<std::size_t>(w) * static_cast<std::size_t>(h) * 4);
   if (SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_RGBA32, out.rgba.data(), w * 4) !=
       0) {
-    std::fprintf(stderr, "quillmoor: cannot read the frame back: %s\n", SDL_GetError());
+    errorLog("renderer", std::string("cannot read the frame back: ") + SDL_GetError());
     out.rgba.assign(out.rgba.size(), 0);
   }
   return out;

@@ -47,7 +47,7 @@ std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistF
   std::string error;
   const auto definition = readParticleFile(Director::instance().assetPath(plistFile), error);
   if (!definition) {
-    debugLog("particles", "cannot read " + plistFile + ": " + error);
+    errorLog("particles", "cannot read " + plistFile + ": " + error);
     return system;
   }
   system->apply(*definition);

@@ -20,7 +20,7 @@ PicturePtr PictureCache::get(const std::string& fileName) {
 
   std::string error;
   PicturePtr picture = decodePictureFile(path, fileName, error);
-  if (!picture) debugLog("picture", "cannot load " + key + ": " + error);
+  if (!picture) errorLog("picture", "cannot load " + key + ": " + error);
   // Failures are remembered too: every sprite of a missing file asks again, and one line about
   // the file is enough.
   entries_.emplace(key, picture);

@@ -40,14 +40,14 @@ struct TextRenderer::Fonts {
     if (!ttfReady) {
       // TTF_Init only starts FreeType; it needs neither SDL_Init nor a display.
       if (TTF_Init() != 0) {
-        debugLog("font", std::string("cannot start the font library: ") + TTF_GetError());
+        errorLog("font", std::string("cannot start the font library: ") + TTF_GetError());
         return nullptr;
       }
       ttfReady = true;
     }
     FontPtr font(TTF_OpenFont(path.c_str(), pixelSize));
     if (!font) {
-      debugLog("font", "cannot open " + path + " at size " + std::to_string(pixelSize) + ": " +
+      errorLog("font", "cannot open " + path + " at size " + std::to_string(pixelSize) + ": " +
                            TTF_GetError());
     } else {
       // Safe on our game font, which is bold already: SDL_ttf leaves a bold face as it is rather

@@ -37,13 +37,13 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& fileName) {
   if (impl_->files.count(path)) return true;
   std::ifstream in(path, std::ios::binary);
   if (!in) {
-    debugLog(kLogTag, std::string("cannot read shape file ").append(path));
+    errorLog(kLogTag, std::string("cannot read shape file ").append(path));
     return false;
   }
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
   ShapeFileResult parsed = parseShapeFile(bytes);
   if (!parsed.error.empty()) {
-    debugLog(kLogTag,
+    errorLog(kLogTag,
              std::string("shape file ").append(path).append(" refused: ").append(parsed.error));
     return false;
   }

@@ -24,16 +24,24 @@ void writeToStderr(std::string_view tag, std::string_view message) {
   std::fwrite(line.data(), 1, line.size(), stderr);
 }
 
-}  // namespace
-
-void debugLog(std::string_view tag, std::string_view message) {
+void send(LogLevel level, std::string_view tag, std::string_view message) {
   LogState& state = logState();
   std::lock_guard lock(state.mutex);
   if (state.sink) {
-    state.sink(tag, message);
+    state.sink(level, tag, message);
   } else {
     writeToStderr(tag, message);
   }
+}
+
+}  // namespace
+
+void debugLog(std::string_view tag, std::string_view message) {
+  send(LogLevel::kDebug, tag, message);
+}
+
+void errorLog(std::string_view tag, std::string_view message) {
+  send(LogLevel::kError, tag, message);
 }
 
 LogSink setLogSink(LogSink sink) {
@@ -45,13 +53,15 @@ LogSink setLogSink(LogSink sink) {
 }
 
 void quietLog() {
-  setLogSink([](std::string_view, std::string_view) {});
+  setLogSink([](LogLevel level, std::string_view tag, std::string_view message) {
+    if (level == LogLevel::kError) writeToStderr(tag, message);
+  });
 }
 
 ScopedLogCapture::ScopedLogCapture()
-    : previous_(setLogSink([this](std::string_view tag, std::string_view message) {
+    : previous_(setLogSink([this](LogLevel level, std::string_view tag, std::string_view message) {
         std::lock_guard lock(mutex_);
-        lines_.push_back({std::string(tag), std::string(message)});
+        lines_.push_back({std::string(tag), std::string(message), level});
       })) {}
 
 ScopedLogCapture::~ScopedLogCapture() { setLogSink(std::move(previous_)); }
@@ -59,6 +69,15 @@ ScopedLogCapture::~ScopedLogCapture() { setLogSink(std::move(previous_)); }
 std::vector<LogLine> ScopedLogCapture::lines() const {
   std::lock_guard lock(mutex_);
   return lines_;
+}
+
+std::vector<LogLine> ScopedLogCapture::errors() const {
+  std::lock_guard lock(mutex_);
+  std::vector<LogLine> errors;
+  for (const LogLine& line : lines_) {
+    if (line.level == LogLevel::kError) errors.push_back(line);
+  }
+  return errors;
 }
 
 }  // namespace engine

@@ -1,11 +1,11 @@
 #include "engine/settings_store.h"
 
-#include <cstdio>
 #include <cstdlib>
 #include <exception>
 #include <utility>
 
 #include "durable_file.h"
+#include "engine/debug_log.h"
 #include "settings_file_format.h"
 
 namespace engine {
@@ -14,10 +14,8 @@ namespace {
 // Far above any real progress file; a bigger one is damage, and loading it could exhaust memory.
 constexpr std::size_t kMaxFileBytes = 16u << 20;
 
-void reportOnStderr(const std::string& message) {
-  const std::string line = "settings: " + message + "\n";
-  std::fwrite(line.data(), 1, line.size(), stderr);
-}
+// What happens to the player's progress is always worth a line: errors, never dropped.
+void report(const std::string& message) { errorLog("settings", message); }
 
 template <typename T>
 T read(const std::map<std::string, SettingsStore::Value, std::less<>>& entries,
@@ -65,13 +63,13 @@ void SettingsStore::load() {
   std::string error;
   const auto copy = durable_file::setAside(file_, error);
   if (copy) {
-    reportOnStderr(file_.string() + " is damaged (" + problem + "); kept it as " + copy->string() +
-                   " and started from defaults");
+    report(file_.string() + " is damaged (" + problem + "); kept it as " + copy->string() +
+           " and started from defaults");
   } else {
     // Whatever it holds may be all the player has: never write over it.
     keptInPlace_ = true;
-    reportOnStderr(file_.string() + " is damaged (" + problem + ") and could not be set aside (" +
-                   error + "); started from defaults and will not save over it");
+    report(file_.string() + " is damaged (" + problem + ") and could not be set aside (" + error +
+           "); started from defaults and will not save over it");
   }
 }
 
@@ -137,12 +135,12 @@ bool SettingsStore::flush() {
   if (error.empty()) {
     unsaved_ = false;
     // One line when saving works again after a failure; a game flushes after every write.
-    if (std::exchange(failing_, false)) reportOnStderr("saving works again: " + file_.string());
+    if (std::exchange(failing_, false)) report("saving works again: " + file_.string());
     if (afterWrite_) afterWrite_();
     return true;
   }
   if (!std::exchange(failing_, true)) {
-    reportOnStderr("flush failed, progress not saved: " + error);
+    report("flush failed, progress not saved: " + error);
   }
   return false;
 }

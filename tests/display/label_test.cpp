@@ -129,7 +129,7 @@ TEST_F(LabelTest, MissingFontOrEmptyTextShowsNothing) {
   missing->setString("still nothing");
   EXPECT_EQ(missing->getContentSize(), engine::Size(0, 0));
   EXPECT_TRUE(drawn(*missing).empty());
-  EXPECT_EQ(log.lines().size(), 1u);
+  EXPECT_EQ(log.errors().size(), 1u);
 
   writeFile("damaged.ttf", "not a font");
   EXPECT_EQ(Label::create("x", "damaged.ttf", 25)->getContentSize(), engine::Size(0, 0));

@@ -125,7 +125,7 @@ TEST_F(ParticleSystemTest, UnreadableFilesGiveAnInactiveSystem) {
     EXPECT_EQ(system->getParticleCount(), 0u);
     EXPECT_TRUE(drawn(*system).empty());
   }
-  EXPECT_EQ(log.lines().size(), std::size(files) + 1);
+  EXPECT_EQ(log.errors().size(), std::size(files) + 1);
 }
 
 TEST_F(ParticleSystemTest, SameSeedSameParticles) {

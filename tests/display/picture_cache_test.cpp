@@ -88,7 +88,7 @@ TEST_F(PictureCacheTest, UnreadableFilesGiveNullAndOneLineEach) {
   }
   EXPECT_EQ(PictureCache::shared().get(""), nullptr);
 
-  const auto lines = log.lines();
+  const auto lines = log.errors();
   ASSERT_EQ(lines.size(), 5u);
   EXPECT_NE(lines[0].message.find("missing.png"), std::string::npos);
   EXPECT_EQ(lines[0].tag, "picture");

@@ -134,8 +134,8 @@ TEST_F(ShapeCache, LoadingTwiceIsHarmlessAndRemovingAllForgetsEverything) {
 TEST_F(ShapeCache, AMissingFileAddsNothingAndSaysSoOnce) {
   ScopedLogCapture log;
   EXPECT_FALSE(cache->addShapesWithFile("PufferFish_missing.plist"));
-  ASSERT_EQ(log.lines().size(), 1u);
-  EXPECT_NE(log.lines()[0].message.find("PufferFish_missing.plist"), std::string::npos);
+  ASSERT_EQ(log.errors().size(), 1u);
+  EXPECT_NE(log.errors()[0].message.find("PufferFish_missing.plist"), std::string::npos);
   EXPECT_FALSE(cache->hasBody("Jar"));
 }
 
@@ -149,8 +149,8 @@ TEST_F(ShapeCache, AMalformedFileAddsNoneOfItsBodiesAndSaysSoOnce) {
   {
     ScopedLogCapture log;
     EXPECT_FALSE(cache->addShapesWithFile("PufferFish.plist"));
-    ASSERT_EQ(log.lines().size(), 1u);
-    EXPECT_NE(log.lines()[0].message.find("PufferFish.plist"), std::string::npos);
+    ASSERT_EQ(log.errors().size(), 1u);
+    EXPECT_NE(log.errors()[0].message.find("PufferFish.plist"), std::string::npos);
   }
   EXPECT_FALSE(cache->hasBody("Jar"));
   auto node = Node::create();

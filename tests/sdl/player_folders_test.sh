@@ -31,6 +31,12 @@ expect 2 "--ads: unknown ads setting" --headless --data-dir damaged --ads colour
 [ "$(cat damaged/settings.dat)" = junk ] && [ ! -e damaged/settings.dat.damaged-1 ] ||
   fail "a bad --ads loaded the store and set it aside"
 
+# What happens to the player's progress goes through the engine's log and still reaches stderr.
+mkdir setaside && echo junk >setaside/settings.dat
+expect 0 "settings: setaside/settings.dat is damaged" --headless --seconds 0.1 --data-dir setaside
+[ "$(grep -c '^settings: ' err)" -eq 1 ] || fail "not one line about the damaged store: $(cat err)"
+[ "$(cat setaside/settings.dat.damaged-1)" = junk ] || fail "the damaged store was not kept"
+
 mkdir xdg
 XDG_DATA_HOME=$work/xdg "$player" --headless --ads fill=sometimes 2>/dev/null
 [ -z "$(ls xdg)" ] || fail "a bad --ads made the default data folder"

@@ -16,13 +16,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings_store.h"
-#include "stderr_capture.h"
+#include "log_text.h"
 #include "temp_folder.h"
 
 namespace {
 
 using engine::SettingsStore;
-using engine::testing::StderrCapture;
+using engine::testing::errorText;
 using engine::testing::TempFolder;
 
 // Starts the player headless on `dataDir`, quiet.
@@ -98,9 +98,9 @@ TEST(PlayerStorm, KilledDuringItsFlushesItNeverDamagesOrLosesTheStore) {
     for (int round = 0; round < 12; ++round) {
       SCOPED_TRACE("round " + std::to_string(round));
       runAndKillAfterFlushes(dataDir.path(), std::uniform_int_distribution<int>(1, 6)(random));
-      StderrCapture stderrText;
+      engine::ScopedLogCapture log;
       const SettingsStore reopened(file);
-      ASSERT_EQ(stderrText.text(), "") << "the store was left damaged";
+      ASSERT_EQ(errorText(log), "") << "the store was left damaged";
       if (!withProgress) continue;
       for (const auto& [key, value] : progress) EXPECT_EQ(reopened.getInt(key), value) << key;
       EXPECT_TRUE(reopened.getBool("Fishopen_4"));

@@ -12,6 +12,7 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include "engine/debug_log.h"
 #include "offscreen_fixture.h"
 
 namespace sdl_test {
@@ -124,7 +125,7 @@ TEST(SdlAudioEngineWithoutDevice, RunsSilentSaysSoOnceAndEveryCallIsSafe) {
   TempFolder folder;
   writeTone(folder.path() / "tap.wav", 0.1);
   auto resolve = [&folder](const std::string& f) { return folder.path() / f; };
-  ::testing::internal::CaptureStderr();
+  engine::ScopedLogCapture log;
   {
     engine::sdl::SdlAudioEngine first(resolve);
     EXPECT_TRUE(first.isSilent());
@@ -142,11 +143,10 @@ TEST(SdlAudioEngineWithoutDevice, RunsSilentSaysSoOnceAndEveryCallIsSafe) {
     first.setEffectsVolume(0.5f);
     EXPECT_FLOAT_EQ(first.getEffectsVolume(), 0.5f);
   }
-  const std::string err = ::testing::internal::GetCapturedStderr();
-  const std::string line = "the game runs silent";
-  const auto at = err.find(line);
-  ASSERT_NE(at, std::string::npos) << err;
-  EXPECT_EQ(err.find(line, at + 1), std::string::npos) << "said more than once:\n" << err;
+  const auto errors = log.errors();
+  ASSERT_EQ(errors.size(), 1u) << "said more than once, or not at all";
+  EXPECT_EQ(errors[0].tag, "audio");
+  EXPECT_NE(errors[0].message.find("the game runs silent"), std::string::npos) << errors[0].message;
 }
 
 }  // namespace

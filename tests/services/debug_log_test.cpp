@@ -17,25 +17,29 @@ TEST(DebugLog, WritesTagColonMessageToStderrByDefault) {
   EXPECT_EQ(stderrText.text(), "main: Share Image Android\n");
 }
 
-TEST(DebugLog, CapturesNestAndPutThePreviousSinkBack) {
+TEST(DebugLog, CapturesNestKeepTheLevelAndPutThePreviousSinkBack) {
   ScopedLogCapture outer;
   debugLog("a", "1");
   {
     ScopedLogCapture inner;
-    debugLog("b", "2");
-    EXPECT_EQ(inner.lines(), (std::vector<LogLine>{{"b", "2"}}));
+    errorLog("b", "2");
+    EXPECT_EQ(inner.lines(), (std::vector<LogLine>{{"b", "2", LogLevel::kError}}));
   }
   debugLog("c", "3");
-  EXPECT_EQ(outer.lines(), (std::vector<LogLine>{{"a", "1"}, {"c", "3"}}));
+  errorLog("d", "4");
+  EXPECT_EQ(outer.lines(),
+            (std::vector<LogLine>{{"a", "1"}, {"c", "3"}, {"d", "4", LogLevel::kError}}));
+  EXPECT_EQ(outer.errors(), (std::vector<LogLine>{{"d", "4", LogLevel::kError}}));
 }
 
-TEST(DebugLog, QuietLogDropsLinesUntilTheDefaultComesBack) {
+TEST(DebugLog, QuietLogDropsDebugLinesButNotErrorsUntilTheDefaultComesBack) {
   testing::StderrCapture stderrText;
   quietLog();
   debugLog("main", "dropped");
+  errorLog("settings", "flush failed");
   setLogSink({});
   debugLog("main", "kept");
-  EXPECT_EQ(stderrText.text(), "main: kept\n");
+  EXPECT_EQ(stderrText.text(), "settings: flush failed\nmain: kept\n");
 }
 
 TEST(DebugLog, LinesFromManyThreadsArriveWhole) {

@@ -10,13 +10,13 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings_store.h"
-#include "stderr_capture.h"
+#include "log_text.h"
 #include "temp_folder.h"
 
 namespace engine {
 namespace {
 
-using testing::StderrCapture;
+using testing::errorText;
 using testing::TempFolder;
 
 // Runs in the forked child: flushes forever, telling the parent each value once it is saved.
@@ -76,9 +76,9 @@ TEST(SettingsCrash, AProcessKilledDuringAStormOfFlushesLosesNothingFlushed) {
     }
     ::close(pipeFds[0]);
 
-    StderrCapture stderrText;
+    ScopedLogCapture log;
     const SettingsStore reopened(file);
-    EXPECT_EQ(stderrText.text(), "") << "the file was left damaged";
+    EXPECT_EQ(errorText(log), "") << "the file was left damaged";
     EXPECT_GE(reopened.getInt("n"), flushed);
     // The value written at most one flush after the last report: the kill may land after the
     // rename but before the report.

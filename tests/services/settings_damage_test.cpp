@@ -5,22 +5,22 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings_store.h"
+#include "log_text.h"
 #include "settings_file_format.h"
 #include "settings_fixture.h"
-#include "stderr_capture.h"
 #include "temp_folder.h"
 
 namespace engine {
 namespace {
 
+using testing::errorText;
 using testing::readBytes;
-using testing::StderrCapture;
 using testing::TempFolder;
 using testing::validFileBytes;
 using testing::writeBytes;
 
 // Loads `bytes` as a store file and checks the whole damage path: the store starts empty, the
-// bytes are kept untouched under the first free copy name, and stderr gets exactly one line
+// bytes are kept untouched under the first free copy name, and the log gets exactly one error line
 // naming the file, the copy and `expectedProblem`.
 void expectSetAside(const TempFolder& folder, const std::string& bytes,
                     const std::string& expectedProblem, int expectedCopy = 1) {
@@ -28,9 +28,9 @@ void expectSetAside(const TempFolder& folder, const std::string& bytes,
   const auto copy = folder / ("settings.dat.damaged-" + std::to_string(expectedCopy));
   writeBytes(file, bytes);
 
-  StderrCapture stderrText;
+  ScopedLogCapture log;
   SettingsStore settings(file);
-  const std::string text = stderrText.text();
+  const std::string text = errorText(log);
 
   EXPECT_TRUE(settings.keys().empty());
   EXPECT_FALSE(std::filesystem::exists(file));

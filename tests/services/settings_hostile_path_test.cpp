@@ -11,6 +11,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/settings_store.h"
+#include "log_text.h"
 #include "settings_fixture.h"
 #include "stderr_capture.h"
 #include "temp_folder.h"
@@ -19,6 +20,7 @@ namespace engine {
 namespace {
 
 namespace fs = std::filesystem;
+using testing::errorText;
 using testing::readBytes;
 using testing::StderrCapture;
 using testing::TempFolder;
@@ -69,6 +71,7 @@ TEST(SettingsHostilePath, AnythingButAFileAtThePathIsSetAsideAndTheGameGoesOn) {
     const auto file = folder / "settings.dat";
     c.plant(file, folder.path());
 
+    // The child's lines reach this process only through the file descriptor they are written to.
     StderrCapture stderrText;
     ASSERT_NO_FATAL_FAILURE(loadInAChild(file));
     const std::string text = stderrText.text();
@@ -135,9 +138,9 @@ TEST(SettingsHostilePath, WithEveryNumberedNameTakenADamagedFileIsStillKept) {
   }
   writeBytes(file, "damage\n");
 
-  StderrCapture stderrText;
+  ScopedLogCapture log;
   SettingsStore settings(file);
-  const std::string text = stderrText.text();
+  const std::string text = errorText(log);
   settings.setInt("WhichJarCome", 1);
   ASSERT_TRUE(settings.flush());
 
@@ -166,11 +169,11 @@ TEST(SettingsHostilePath, ADamagedStoreThatCannotBeMovedIsNeverWrittenOver) {
   fs::create_directory(file);
   writeBytes(file / "keep", "mine");
 
-  StderrCapture stderrText;
+  ScopedLogCapture log;
   SettingsStore settings(file);
   settings.setInt("WhichJarCome", 1);
   EXPECT_FALSE(settings.flush());
-  const std::string text = stderrText.text();
+  const std::string text = errorText(log);
   EXPECT_NE(text.find("could not be set aside"), std::string::npos) << text;
   EXPECT_NE(text.find("will not save over it"), std::string::npos) << text;
   EXPECT_EQ(readBytes(file / "keep"), "mine");

@@ -14,13 +14,13 @@
 
 #include <gtest/gtest.h>
 
-#include "stderr_capture.h"
+#include "log_text.h"
 #include "temp_folder.h"
 
 namespace engine {
 namespace {
 
-using testing::StderrCapture;
+using testing::errorText;
 using testing::TempFolder;
 using namespace std::string_literals;
 
@@ -103,9 +103,9 @@ TEST(SettingsStore, EveryTypeAndOddBytesSurviveAFlushAndReload) {
     for (const Entry& entry : oddEntries()) store(settings, entry);
     ASSERT_TRUE(settings.flush());
   }
-  StderrCapture stderrText;
+  ScopedLogCapture log;
   SettingsStore reloaded(file);
-  EXPECT_EQ(stderrText.text(), "") << "a file we wrote must load without complaint";
+  EXPECT_EQ(errorText(log), "") << "a file we wrote must load without complaint";
   for (const Entry& entry : oddEntries()) expectStored(reloaded, entry);
   EXPECT_EQ(reloaded.keys().size(), oddEntries().size());
 }
@@ -193,7 +193,7 @@ TEST(SettingsStore, TheAfterWriteHookRunsOnlyAfterAFlushThatWrote) {
   bool called = false;
   failing.setAfterWrite([&] { called = true; });
   failing.setInt("BestScore", 5);
-  StderrCapture quiet;
+  ScopedLogCapture quiet;  // keeps the expected error line out of the output
   EXPECT_FALSE(failing.flush());
   EXPECT_FALSE(called) << "a failed flush wrote nothing to copy";
 }
@@ -201,13 +201,13 @@ TEST(SettingsStore, TheAfterWriteHookRunsOnlyAfterAFlushThatWrote) {
 TEST(SettingsStore, AMissingFileIsSilentAndTheFolderAppearsOnlyAtTheFirstFlush) {
   TempFolder folder;
   const auto file = folder / "data" / "quillmoor" / "settings.dat";
-  StderrCapture stderrText;
+  ScopedLogCapture log;
   SettingsStore settings(file);
   EXPECT_TRUE(settings.keys().empty());
   EXPECT_FALSE(std::filesystem::exists(file.parent_path()));
   settings.setInt("WhichJarCome", 1);
   EXPECT_TRUE(settings.flush());
-  EXPECT_EQ(stderrText.text(), "");
+  EXPECT_EQ(errorText(log), "");
   EXPECT_EQ(SettingsStore(file).getInt("WhichJarCome"), 1);
   for (const auto& entry : std::filesystem::directory_iterator(file.parent_path())) {
     EXPECT_EQ(entry.path(), file) << "nothing but the store left behind";
@@ -224,23 +224,23 @@ TEST(SettingsStore, AFailingStoreIsReportedOnceAndOnceMoreWhenItWorksAgain) {
     return std::count(text.begin(), text.end(), '\n');
   };
 
-  StderrCapture failing;
+  ScopedLogCapture failing;
   for (int i = 0; i < 8; ++i) {
     settings.setInt("BestScore", i);
     EXPECT_FALSE(settings.flush());
   }
-  const std::string failed = failing.text();
+  const std::string failed = errorText(failing);
   EXPECT_EQ(lines(failed), 1) << failed;
   EXPECT_NE(failed.find("settings: flush failed"), std::string::npos) << failed;
   EXPECT_NE(failed.find(blocker.string()), std::string::npos) << failed;
   EXPECT_EQ(settings.getInt("BestScore"), 7) << "memory keeps the value for a later flush";
 
   std::filesystem::remove(blocker);
-  StderrCapture recovering;
+  ScopedLogCapture recovering;
   ASSERT_TRUE(settings.flush()) << "the value the failures left unsaved";
   settings.setInt("BestScore", 8);
   ASSERT_TRUE(settings.flush());
-  const std::string recovered = recovering.text();
+  const std::string recovered = errorText(recovering);
   EXPECT_EQ(lines(recovered), 1) << recovered;
   EXPECT_NE(recovered.find("settings: saving works again"), std::string::npos) << recovered;
   EXPECT_EQ(SettingsStore(blocker / "settings.dat").getInt("BestScore"), 8);
@@ -248,12 +248,12 @@ TEST(SettingsStore, AFailingStoreIsReportedOnceAndOnceMoreWhenItWorksAgain) {
   // A later failure is a new one, and is told again.
   std::filesystem::remove_all(blocker);
   { std::ofstream(blocker) << "x"; }
-  StderrCapture again;
+  ScopedLogCapture again;
   settings.setInt("BestScore", 9);
   EXPECT_FALSE(settings.flush());
   settings.setInt("BestScore", 10);
   EXPECT_FALSE(settings.flush());
-  EXPECT_EQ(lines(again.text()), 1);
+  EXPECT_EQ(lines(errorText(again)), 1);
 }
 
 // Sets environment variables for one scope and puts the old values back.

@@ -49,7 +49,7 @@ class SettingsStore {
   /// Removes every entry in memory; the file changes only at the next flush().
   void clear();
 
-  /// Writes every entry crash-safely; false on an I/O error. Never throws. Reports on stderr the
+  /// Writes every entry crash-safely; false on an I/O error. Never throws. Logs as errors the
   /// first failure of a run of them and, in one more line, the flush that works again. Skips the
   /// disk when nothing has changed since the last successful flush or the load. A damaged file
   /// that could not be set aside is never written over: every flush then fails.

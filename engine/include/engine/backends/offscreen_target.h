@@ -37,7 +37,7 @@ class OffscreenTarget {
   Picture readPixels() const;
   /// One pixel, (0, 0) being the top-left corner; out of range gives transparent black.
   Color4B pixel(int x, int y) const;
-  /// Writes the target as a PNG file; false (and a line on stderr) when it cannot.
+  /// Writes the target as a PNG file; false (and an error line in the log) when it cannot.
   bool savePng(const std::filesystem::path& file) const;
 
  private:

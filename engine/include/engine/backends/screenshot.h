@@ -8,7 +8,7 @@
 
 namespace engine::sdl {
 
-/// Writes `frame` (straight RGBA, rows from the top) as a PNG; false (and a line on stderr)
+/// Writes `frame` (straight RGBA, rows from the top) as a PNG; false (and an error line in the log)
 /// when the folder is missing or the file cannot be written.
 bool savePng(const Picture& frame, const std::filesystem::path& file);
 

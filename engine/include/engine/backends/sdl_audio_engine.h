@@ -1,6 +1,6 @@
 #pragma once
 // The game's sound on SDL_mixer: one music track (MP3) and mixed effects. Without an audio
-// device the engine stays silent, says so once on stderr, and every call remains safe.
+// device the engine stays silent, says so once in the error log, and every call remains safe.
 
 #include <filesystem>
 #include <functional>
