@@ -76,9 +76,12 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillmoor_probe() {
       json += ",\"puffed\":" + std::to_string(area->puffedCount);
       json += ",\"spawnPending\":" +
               std::string(area->isScheduled(&PlayArea::callFishSpawn) ? "true" : "false");
-      json += ",\"spawnLine\":[" +
-              pagePoint(area->convertToWorldSpace({area->spawnMinX, area->spawnY})) + "," +
-              pagePoint(area->convertToWorldSpace({area->spawnMaxX, area->spawnY})) + "]";
+      json +=
+          ",\"spawnLine\":[" +
+          pagePoint(area->convertToWorldSpace({area->jarPlace.spawnMinX, area->jarPlace.spawnY})) +
+          "," +
+          pagePoint(area->convertToWorldSpace({area->jarPlace.spawnMaxX, area->jarPlace.spawnY})) +
+          "]";
     }
   }
   json += "}";

@@ -29,33 +29,41 @@ const browser = await openBrowser({ viewport: { width, height }, hasTouch: true 
 const { page } = browser;
 await page.goto(site.url);
 await menuAtRest(page);
-const toMenu = await page.evaluate(() => performance.now());
-console.log(`page load to the menu at rest: ${(toMenu / 1000).toFixed(2)} s (viewport ${width} x ${height})`);
+const [started, toMenu] = await page.evaluate(() => [Module.quillmoorStartedAt, performance.now()]);
+console.log(`page load to the game's first frame: ${(started / 1000).toFixed(2)} s, to the menu ` +
+  `at rest (buttons slid in): ${(toMenu / 1000).toFixed(2)} s (viewport ${width} x ${height})`);
 
 await openLevels(page);
-await pour(page, 150);
-const fps = await page.evaluate(() => new Promise((done) => {
-  const start = performance.now();
-  const first = JSON.parse(UTF8ToString(Module._quillmoor_probe())).frame;
-  let shown = 0;
-  let worst = 0;
-  let last = start;
+// Animation frames shown and game frames run, from now until stopped.
+const startCounting = () => page.evaluate(() => {
+  const c = { shown: 0, worst: 0, start: performance.now(), running: true };
+  c.first = JSON.parse(UTF8ToString(Module._quillmoor_probe())).frame;
+  let last = c.start;
   const step = (now) => {
-    ++shown;
-    worst = Math.max(worst, now - last);
+    if (!c.running) return;
+    ++c.shown;
+    c.worst = Math.max(c.worst, now - last);
     last = now;
-    if (now - start < 10000) {
-      requestAnimationFrame(step);
-      return;
-    }
-    const game = JSON.parse(UTF8ToString(Module._quillmoor_probe()));
-    const seconds = (now - start) / 1000;
-    done({ shown: shown / seconds, game: (game.frame - first) / seconds, worst, fish: game.fish });
+    requestAnimationFrame(step);
   };
   requestAnimationFrame(step);
-}));
-console.log(`level with ${fps.fish} fish, 10 s: ${fps.game.toFixed(1)} game frames/s, ` +
-  `${fps.shown.toFixed(1)} animation frames/s, longest gap ${fps.worst.toFixed(1)} ms`);
+  window.quillmoorCount = c;
+});
+const stopCounting = (what) => page.evaluate((label) => {
+  const c = window.quillmoorCount;
+  c.running = false;
+  const game = JSON.parse(UTF8ToString(Module._quillmoor_probe()));
+  const seconds = (performance.now() - c.start) / 1000;
+  return `${label} (${seconds.toFixed(1)} s, ${game.fish ?? 'no'} fish at the end): ` +
+    `${((game.frame - c.first) / seconds).toFixed(1)} game frames/s, ` +
+    `${(c.shown / seconds).toFixed(1)} animation frames/s, longest gap ${c.worst.toFixed(1)} ms`;
+}, what);
+await startCounting();
+await pour(page, 150);
+console.log(await stopCounting('pouring 150 fish'));
+await startCounting();
+await page.waitForTimeout(4000);
+console.log(await stopCounting('the 150 fish puffing up'));
 
 const session = await page.context().newCDPSession(page);
 await session.send('Performance.enable');
