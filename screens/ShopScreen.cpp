@@ -198,8 +198,8 @@ void ShopScreen::onButtonClick(engine::ui::Button* sender, engine::ui::TouchEven
   const int fish = sender->getTag() % 100;
   if (shop::isFishOpen(fish)) {
     selectFish(fish);
-  } else if (!waitingForVideo) {
-    // One video at a time: a second request would be refused and end the first one's wait.
+  } else if (!videoWait.isBusy()) {
+    // One video at a time, and the fish it opens is the one first tapped.
     pendingFish = fish;
     Replace_Video();
   }

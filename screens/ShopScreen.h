@@ -9,6 +9,7 @@
 #include "app/FishSkin.h"
 #include "app/ScreenLayer.h"
 #include "engine/key_code.h"
+#include "services/RewardedVideoWait.h"
 
 namespace engine {
 class Menu;
@@ -38,7 +39,7 @@ class ShopScreen : public ScreenLayer {
   bool onTouchBegan(engine::Touch& touch) override;
   /// Back key: leaves the shop.
   void onKeyReleased(engine::KeyCode code) override;
-  /// Polls the rewarded-video flags while a video is awaited.
+  /// Polls the rewarded video while it is awaited.
   void update(float dt) override;
 
   /// The touch handler of every cell widget: a tap selects an open fish or asks for the video
@@ -48,7 +49,7 @@ class ShopScreen : public ScreenLayer {
   void ReplaceBack();
   /// Requests the rewarded video that opens pendingFish and starts waiting for it.
   void Replace_Video();
-  /// The give-up, 10 s after each request.
+  /// The shop's part of the give-up, 10 s after each request: hides the loading overlay.
   void Video_NotAvailable();
 
   int pendingFish = 0;
@@ -64,8 +65,8 @@ class ShopScreen : public ScreenLayer {
   std::array<engine::ui::Button*, kFishCount + 1> frameButtons{};
   std::array<engine::ui::Button*, kFishCount + 1> fishOverlays{};
   engine::Sprite* selectionMarker = nullptr;
-  /// From a request until its wait ends (reward, closure or give-up); no new request meanwhile.
-  bool waitingForVideo = false;
+  /// The wait for the video of pendingFish; no new request while it is busy.
+  RewardedVideoWait videoWait{*this};
 
  private:
   void writeUnlockDefaults();

@@ -8,14 +8,11 @@
 #include "engine/layer.h"
 #include "engine/menu.h"
 #include "engine/sprite.h"
-#include "services/ObjClass.h"
 
 namespace {
 
 constexpr std::uint8_t kBackdropOpacity = 180;
 constexpr float kPopupStartY = 1200.0f;  // window units: above the top edge
-constexpr float kVideoGiveUpSeconds = 10.0f;
-constexpr int kVideoClosed = 2;
 constexpr int kPanelZ = 2;
 constexpr int kLoadingZ = 3;
 
@@ -94,10 +91,8 @@ bool VideoPopup::init() {
 }
 
 void VideoPopup::YesMethod() {
-  // One video at a time, from the first tap on: a second request would be refused and end the
-  // first one's wait while its video plays.
-  if (waitingForVideo) return;
-  waitingForVideo = true;
+  // Held from the first tap on, so that a second tap inside the pulse makes no second request.
+  if (!videoWait.hold()) return;
   Tap_Sound();
   pressPulse(watchButton, 0.1f, ScaleX(), ScaleY(), [this] { Replace_Video(); });
 }
@@ -110,37 +105,18 @@ void VideoPopup::NoMethod() {
 }
 
 void VideoPopup::Replace_Video() {
-  ObjClass::rewardAd();
+  if (!videoWait.request([this] { Video_NotAvailable(); })) return;
   showLoading(true);
-  scheduleUpdate();
-  scheduleOnce(&VideoPopup::Video_NotAvailable, kVideoGiveUpSeconds);
 }
 
 void VideoPopup::update(float /*dt*/) {
-  // The closure flag is read first: the plug-in, on whatever thread, sends the reward before
-  // the dismissals, so a 2 seen here guarantees that a reward sent with it is seen below too.
-  const int flag = isVideoFlag;
-  if (isVideoRunning) {
-    isVideoRunning = false;
-    unscheduleUpdate();
-    showLoading(false);
-    waitingForVideo = false;
-    grantSecondChance();
-  } else if (flag == kVideoClosed) {
-    unscheduleUpdate();
-    showLoading(false);
-    isVideoFlag = 0;
-    waitingForVideo = false;
-  }
+  const RewardedVideoWait::Answer answer = videoWait.poll();
+  if (answer == RewardedVideoWait::Answer::kPending) return;
+  showLoading(false);
+  if (answer == RewardedVideoWait::Answer::kRewarded) grantSecondChance();
 }
 
-void VideoPopup::Video_NotAvailable() {
-  isVideoFlag = 0;
-  showLoading(false);
-  unscheduleUpdate();
-  isVideoRunning = false;
-  waitingForVideo = false;
-}
+void VideoPopup::Video_NotAvailable() { showLoading(false); }
 
 void VideoPopup::onKeyReleased(engine::KeyCode code) {
   if (code != engine::KeyCode::kBack) return;

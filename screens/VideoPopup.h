@@ -7,6 +7,7 @@
 
 #include "app/ScreenLayer.h"
 #include "engine/key_code.h"
+#include "services/RewardedVideoWait.h"
 
 namespace engine {
 class Layer;
@@ -27,18 +28,18 @@ class VideoPopup : public ScreenLayer {
   ~VideoPopup() override;
 
   bool init() override;
-  /// Watches the video polled by Replace_Video while a request is waiting.
+  /// Polls the video asked for by Replace_Video while it is awaited.
   void update(float dt) override;
   /// Back key: on to the game-over screen, keeping LevelCounter.
   void onKeyReleased(engine::KeyCode code) override;
 
-  /// Action of watchButton: press pulse, then Replace_Video.
+  /// Action of watchButton: press pulse, then Replace_Video; nothing while a video is awaited.
   void YesMethod();
   /// Action of cancelButton: LevelCounter back to 1 at once, press pulse, then game over.
   void NoMethod();
   /// Requests the rewarded video and starts waiting for its outcome.
   void Replace_Video();
-  /// The give-up, 10 s after each request.
+  /// The popup's part of the give-up, 10 s after each request: hides the loading overlay.
   void Video_NotAvailable();
   /// Ends the application (not used: the popup has no close button).
   void menuCloseCallback();
@@ -53,9 +54,8 @@ class VideoPopup : public ScreenLayer {
   engine::MenuItem* watchButton = nullptr;
   engine::MenuItem* cancelButton = nullptr;
   engine::Menu* buttonMenu = nullptr;
-  /// From the tap on watchButton until the wait it starts ends (reward, closure or give-up);
-  /// watchButton does nothing meanwhile.
-  bool waitingForVideo = false;
+  /// Busy from the tap on watchButton until the wait it starts ends.
+  RewardedVideoWait videoWait{*this};
 
  private:
   void showLoading(bool visible);

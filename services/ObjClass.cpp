@@ -11,7 +11,6 @@
 namespace {
 
 constexpr const char* kRewardedPlacement = "rewarded";
-constexpr int kVideoClosed = 2;
 
 std::optional<engine::JavaMethodInfo> activityMethod(const char* name, const char* signature) {
   return engine::Director::instance().javaBridge().getStaticMethodInfo(AppActivityClassName, name,

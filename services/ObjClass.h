@@ -3,14 +3,7 @@
 // notifications become the two shared flags isVideoRunning and isVideoFlag), and static calls
 // into the Android activity (exit prompt, image sharing, version name) plus opening a link.
 //
-// The flag handshake of a screen that offers a video:
-//   request:     rewardAd() (both flags start clear); show the loading overlay; poll every
-//                frame; give up 10 s later. No second request while one is awaited.
-//   every frame: isVideoRunning -> clear it, stop polling, grant the reward;
-//                else isVideoFlag == 2 -> stop polling, isVideoFlag = 0.
-//                (Load isVideoFlag before isVideoRunning: the notifications may come on
-//                another thread, reward first, so a 2 seen first brings its reward with it.)
-//   give-up:     isVideoFlag = 0, stop polling, isVideoRunning = false.
+// The screens that offer a video wait for it through RewardedVideoWait.
 
 #include <string>
 
@@ -20,6 +13,10 @@
 
 class ObjClass : public engine::Layer, public engine::AdsListener, public engine::PushListener {
  public:
+  /// isVideoFlag once the video screen closed or no video could be loaded (0: nothing since
+  /// the request).
+  static constexpr int kVideoClosed = 2;
+
   /// Makes a new listener object and registers it with the ads plug-in in place of the last
   /// one (the main menu does this each time it is built).
   static void ShowBannerAds();

@@ -1,2 +1,3 @@
 list(APPEND QUILL_GAME_SOURCES
-  ${CMAKE_CURRENT_LIST_DIR}/ObjClass.cpp)
+  ${CMAKE_CURRENT_LIST_DIR}/ObjClass.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/RewardedVideoWait.cpp)
