@@ -31,25 +31,27 @@ std::string message(std::initializer_list<std::string_view> parts) {
 
 std::string quoted(std::string_view s) { return message({"'", s, "'"}); }
 
-// Each option's value parser returns an error sentence, or an empty string when it took it.
-using ValueParser = std::function<std::string(CommandLine&, std::string_view)>;
+// Each option's value parser takes its value, or fails with a sentence naming what is wrong.
+using ValueParser = std::function<engine::Result<>(CommandLine&, std::string_view)>;
 
-std::string takeSeconds(CommandLine& o, std::string_view v) {
+engine::Result<> takeSeconds(CommandLine& o, std::string_view v) {
   auto s = parseSeconds(v);
   if (!s || *s <= 0)
-    return message({"--seconds wants a positive number of seconds, not ", quoted(v)});
+    return engine::fail(message({"--seconds wants a positive number of seconds, not ", quoted(v)}));
   o.seconds = *s;
   return {};
 }
 
-std::string takeShotTimes(CommandLine& o, std::string_view v) {
+engine::Result<> takeShotTimes(CommandLine& o, std::string_view v) {
   o.shotTimes.clear();
   std::size_t start = 0;
   while (start <= v.size()) {
     const std::size_t comma = std::min(v.find(',', start), v.size());
     const std::string_view item = v.substr(start, comma - start);
     auto t = parseSeconds(item);
-    if (!t) return message({"--shot-times wants game seconds like 0.5,2,10, not ", quoted(item)});
+    if (!t)
+      return engine::fail(
+          message({"--shot-times wants game seconds like 0.5,2,10, not ", quoted(item)}));
     o.shotTimes.push_back(*t);
     start = comma + 1;
   }
@@ -57,17 +59,19 @@ std::string takeShotTimes(CommandLine& o, std::string_view v) {
   return {};
 }
 
-std::string takeSeed(CommandLine& o, std::string_view v) {
+engine::Result<> takeSeed(CommandLine& o, std::string_view v) {
   auto s = engine::parseNumber<std::uint32_t>(v);
-  if (!s) return message({"--seed wants a whole number from 0 to 4294967295, not ", quoted(v)});
+  if (!s)
+    return engine::fail(
+        message({"--seed wants a whole number from 0 to 4294967295, not ", quoted(v)}));
   o.seed = *s;
   return {};
 }
 
-std::string takeWindow(CommandLine& o, std::string_view v) {
+engine::Result<> takeWindow(CommandLine& o, std::string_view v) {
   const std::size_t x = v.find_first_of("xX");
-  const std::string bad =
-      message({"--window wants WIDTHxHEIGHT in pixels like 540x924, not ", quoted(v)});
+  const engine::Failure bad = engine::fail(
+      message({"--window wants WIDTHxHEIGHT in pixels like 540x924, not ", quoted(v)}));
   if (x == std::string_view::npos) return bad;
   auto w = engine::parseNumber<int>(v.substr(0, x));
   auto h = engine::parseNumber<int>(v.substr(x + 1));
@@ -77,18 +81,20 @@ std::string takeWindow(CommandLine& o, std::string_view v) {
   return {};
 }
 
-std::string takeFolder(std::filesystem::path CommandLine::*field, std::string_view name,
-                       CommandLine& o, std::string_view v) {
-  if (v.empty()) return message({name, " wants a folder"});
+engine::Result<> takeFolder(std::filesystem::path CommandLine::*field, std::string_view name,
+                            CommandLine& o, std::string_view v) {
+  if (v.empty()) return engine::fail(message({name, " wants a folder"}));
   o.*field = std::filesystem::path(v);
   return {};
 }
 
 // Checked here, on a throwaway configuration, so that a mistake stops the player before it
 // touches the data folder; the stand-ins apply the text again over the saved settings.
-std::string takeAds(CommandLine& o, std::string_view v) {
+engine::Result<> takeAds(CommandLine& o, std::string_view v) {
   engine::standins::DesktopAdsConfig probe;
-  if (std::string wrong = probe.apply(v); !wrong.empty()) return message({"--ads: ", wrong});
+  if (const auto applied = probe.apply(v); !applied) {
+    return engine::fail(message({"--ads: ", applied.error()}));
+  }
   o.ads = std::string(v);
   return {};
 }
@@ -117,22 +123,21 @@ const std::map<std::string_view, ValueParser>& valueOptions() {
 }
 
 // Rules that tie options together, checked once everything is read.
-std::string crossCheck(const CommandLine& o) {
+engine::Result<> crossCheck(const CommandLine& o) {
   if (!o.shotTimes.empty() && o.screenshotDir.empty()) {
-    return "--shot-times needs --screenshot DIR to know where the pictures go";
+    return engine::fail("--shot-times needs --screenshot DIR to know where the pictures go");
   }
   if (o.seconds && !o.shotTimes.empty() && o.shotTimes.back() > *o.seconds) {
-    return message({"shot time ", std::to_string(o.shotTimes.back()), " s is past --seconds ",
-                    std::to_string(*o.seconds)});
+    return engine::fail(message({"shot time ", std::to_string(o.shotTimes.back()),
+                                 " s is past --seconds ", std::to_string(*o.seconds)}));
   }
   return {};
 }
 
 }  // namespace
 
-ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
-  ParsedCommandLine out;
-  CommandLine& o = out.options;
+engine::Result<CommandLine> parseCommandLine(std::span<const std::string_view> args) {
+  CommandLine o;
   for (std::size_t i = 0; i < args.size(); ++i) {
     std::string_view arg = args[i];
     if (arg == "--help" || arg == "-h") {
@@ -151,22 +156,17 @@ ParsedCommandLine parseCommandLine(std::span<const std::string_view> args) {
     }
     const auto option = valueOptions().find(name);
     if (option == valueOptions().end()) {
-      out.error =
-          message({arg.starts_with("-") ? "unknown option " : "unexpected argument ", quoted(arg)});
-      return out;
+      return engine::fail(message(
+          {arg.starts_with("-") ? "unknown option " : "unexpected argument ", quoted(arg)}));
     }
     if (!value) {
-      if (i + 1 >= args.size()) {
-        out.error = message({name, " needs a value"});
-        return out;
-      }
+      if (i + 1 >= args.size()) return engine::fail(message({name, " needs a value"}));
       value = args[++i];
     }
-    out.error = option->second(o, *value);
-    if (!out.ok()) return out;
+    if (auto taken = option->second(o, *value); !taken) return engine::fail(taken.error());
   }
-  out.error = crossCheck(o);
-  return out;
+  if (auto checked = crossCheck(o); !checked) return engine::fail(checked.error());
+  return o;
 }
 
 std::string usageText(std::string_view program) {

@@ -10,6 +10,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace desktop {
 
 /// Everything the command line can ask for.
@@ -27,16 +29,9 @@ struct CommandLine {
   std::string ads;                      ///< --ads K=V,...: the ads stand-in's settings
 };
 
-/// A parsed command line, or the reason it could not be parsed.
-struct ParsedCommandLine {
-  CommandLine options;  ///< valid only when `error` is empty
-  std::string error;    ///< one sentence naming the offending argument
-  bool ok() const { return error.empty(); }
-};
-
-/// Parses the arguments after the program name. Options take their value as the next argument
-/// or after '=' (--seconds=5).
-ParsedCommandLine parseCommandLine(std::span<const std::string_view> args);
+/// Parses the arguments after the program name, or fails with one sentence naming the offending
+/// argument. Options take their value as the next argument or after '=' (--seconds=5).
+engine::Result<CommandLine> parseCommandLine(std::span<const std::string_view> args);
 
 /// The text --help prints.
 std::string usageText(std::string_view program);

@@ -9,7 +9,7 @@ namespace desktop {
 
 namespace {
 
-std::string makeFolder(const std::filesystem::path& folder, const char* option) {
+engine::Result<> makeFolder(const std::filesystem::path& folder, const char* option) {
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
   if (!ec && !std::filesystem::is_directory(folder, ec)) {
@@ -21,22 +21,20 @@ std::string makeFolder(const std::filesystem::path& folder, const char* option) 
   sentence += folder.string();
   sentence += " cannot be made: ";
   sentence += ec.message();
-  return sentence;
+  return engine::fail(sentence);
 }
 
 }  // namespace
 
-std::string prepareFolders(const CommandLine& options) {
+engine::Result<> prepareFolders(const CommandLine& options) {
   if (!options.screenshotDir.empty()) {
-    if (std::string error = makeFolder(options.screenshotDir, "--screenshot"); !error.empty()) {
-      return error;
-    }
+    if (auto made = makeFolder(options.screenshotDir, "--screenshot"); !made) return made;
     if (::access(options.screenshotDir.c_str(), W_OK | X_OK) != 0) {
       std::string sentence = "--screenshot folder ";
       sentence += options.screenshotDir.string();
       sentence += " cannot be written: ";
       sentence += std::strerror(errno);
-      return sentence;
+      return engine::fail(sentence);
     }
   }
   if (!options.dataDir.empty()) return makeFolder(options.dataDir, "--data-dir");

@@ -24,21 +24,21 @@ const desktop::StartHook startGame = startQuillmoor;
 
 int main(int argc, char** argv) {
   const std::vector<std::string_view> args(argv + 1, argv + argc);
-  const desktop::ParsedCommandLine parsed = desktop::parseCommandLine(args);
-  if (!parsed.ok()) {
+  const auto parsed = desktop::parseCommandLine(args);
+  if (!parsed) {
     std::fprintf(stderr, "quillmoor: %s\nTry 'quillmoor --help' for the options.\n",
-                 parsed.error.c_str());
+                 parsed.error().c_str());
     return 2;
   }
-  const desktop::CommandLine& options = parsed.options;
+  const desktop::CommandLine& options = *parsed;
   if (options.help) {
     std::fputs(desktop::usageText("quillmoor").c_str(), stdout);
     return 0;
   }
 
   // Everything on the command line is checked before anything is written or loaded.
-  if (const std::string error = desktop::prepareFolders(options); !error.empty()) {
-    std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
+  if (const auto prepared = desktop::prepareFolders(options); !prepared) {
+    std::fprintf(stderr, "quillmoor: %s\n", prepared.error().c_str());
     return 2;
   }
 
@@ -52,11 +52,10 @@ int main(int argc, char** argv) {
   if (options.seed) director.seedRandom(*options.seed);
 
   // The platform pieces a phone would have: ads and push plug-ins, the activity's methods.
-  std::string adsError;
-  const auto standIns = engine::standins::installDesktopStandIns(
-      {AppActivityClassName, options.ads, {}, {}}, &adsError);
+  const auto standIns =
+      engine::standins::installDesktopStandIns({AppActivityClassName, options.ads, {}, {}});
   if (!standIns) {
-    std::fprintf(stderr, "quillmoor: %s\n", adsError.c_str());
+    std::fprintf(stderr, "quillmoor: %s\n", standIns.error().c_str());
     return 2;
   }
 

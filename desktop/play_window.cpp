@@ -16,16 +16,16 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   if (options.windowHeight) window.height = *options.windowHeight;
   if (!options.screenshotDir.empty()) window.screenshotFolder = options.screenshotDir;
 
-  std::string error;
-  auto platform = engine::sdl::SdlPlatform::open(window, &error);
-  if (!platform) {
+  auto opened = engine::sdl::SdlPlatform::open(window);
+  if (!opened) {
     std::fprintf(stderr,
                  "quillmoor: %s.\n"
                  "To play without a display, run headless, for example:\n"
                  "  quillmoor --headless --seconds 10 --screenshot shots --shot-times 1,5,10\n",
-                 error.c_str());
+                 opened.error().c_str());
     return 1;
   }
+  const std::unique_ptr<engine::sdl::SdlPlatform> platform = std::move(*opened);
   Director& director = Director::instance();
   director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
   director.setUrlOpener(std::make_unique<engine::sdl::SdlUrlOpener>());

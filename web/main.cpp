@@ -26,16 +26,16 @@ int main() {
   web::saveLastingFolder();  // a damaged store was set aside while loading: keep that too
 
   // No threads in the page: the simulated ad network answers on the game's own thread.
-  std::string error;
   const auto standIns = engine::standins::installDesktopStandIns(
       {AppActivityClassName, "worker_thread=off", "/tmp",
-       [](const std::filesystem::path& file) { web::offerDownload(file, file.filename()); }},
-      &error);
-  auto platform = web::WebPlatform::open(&error);
-  if (!standIns || !platform) {
+       [](const std::filesystem::path& file) { web::offerDownload(file, file.filename()); }});
+  auto opened = web::WebPlatform::open();
+  if (!standIns || !opened) {
+    const std::string& error = !standIns ? standIns.error() : opened.error();
     std::fprintf(stderr, "quillmoor: %s\n", error.c_str());
     return 1;
   }
+  const std::unique_ptr<web::WebPlatform> platform = std::move(*opened);
   director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
   director.setUrlOpener(std::make_unique<web::WebUrlOpener>());
 

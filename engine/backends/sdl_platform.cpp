@@ -262,11 +262,7 @@ SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlPlatform::~SdlPlatform() = default;
 
-std::unique_ptr<SdlPlatform> SdlPlatform::open(const WindowOptions& options, std::string* error) {
-  auto fail = [error](std::string why) {
-    if (error != nullptr) *error = std::move(why);
-    return nullptr;
-  };
+Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const WindowOptions& options) {
   auto impl = std::make_unique<Impl>();
   impl->options = options;
   if (!anyDisplayNamed())

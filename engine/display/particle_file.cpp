@@ -106,7 +106,7 @@ class DictReader {
   std::string error_;
 };
 
-std::optional<ParticleDefinition> fromDict(const PlistValue& dict, std::string& error) {
+Result<ParticleDefinition> fromDict(const PlistValue& dict) {
   DictReader read(dict);
   ParticleDefinition d;
   read.text("texture", d.texture);
@@ -136,41 +136,25 @@ std::optional<ParticleDefinition> fromDict(const PlistValue& dict, std::string& 
   read.color("endColor", d.endColor);
   read.color("endColorVariance", d.endColorVariance);
   read.flag("additiveBlending", d.additiveBlending);
-  if (!read.error().empty()) {
-    error = read.error();
-    return std::nullopt;
-  }
+  if (!read.error().empty()) return fail(read.error());
   return d;
 }
 
 }  // namespace
 
-std::optional<ParticleDefinition> readParticleFile(const std::filesystem::path& path,
-                                                   std::string& error) {
+Result<ParticleDefinition> readParticleFile(const std::filesystem::path& path) {
   std::ifstream in(path, std::ios::binary);
-  if (!in) {
-    error = "no such file";
-    return std::nullopt;
-  }
+  if (!in) return fail("no such file");
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  if (in.bad()) {
-    error = "cannot be read";
-    return std::nullopt;
-  }
-  return readParticleText(bytes, error);
+  if (in.bad()) return fail("cannot be read");
+  return readParticleText(bytes);
 }
 
-std::optional<ParticleDefinition> readParticleText(std::string_view text, std::string& error) {
-  PlistReadResult plist = readPlist(text);
-  if (!plist.root) {
-    error = std::move(plist.error);
-    return std::nullopt;
-  }
-  if (plist.root->kind != PlistValue::Kind::kDict) {
-    error = "not a property list holding a <dict>";
-    return std::nullopt;
-  }
-  return fromDict(*plist.root, error);
+Result<ParticleDefinition> readParticleText(std::string_view text) {
+  const Result<PlistValue> plist = readPlist(text);
+  if (!plist) return fail(plist.error());
+  if (plist->kind != PlistValue::Kind::kDict) return fail("not a property list holding a <dict>");
+  return fromDict(*plist);
 }
 
 }  // namespace engine

@@ -44,10 +44,9 @@ ParticleSystem::~ParticleSystem() = default;
 
 std::unique_ptr<ParticleSystem> ParticleSystem::create(const std::string& plistFile) {
   auto system = std::make_unique<ParticleSystem>();
-  std::string error;
-  const auto definition = readParticleFile(Director::instance().assetPath(plistFile), error);
+  const auto definition = readParticleFile(Director::instance().assetPath(plistFile));
   if (!definition) {
-    errorLog("particles", "cannot read " + plistFile + ": " + error);
+    errorLog("particles", "cannot read " + plistFile + ": " + definition.error());
     return system;
   }
   system->apply(*definition);

@@ -18,9 +18,9 @@ PicturePtr PictureCache::get(const std::string& fileName) {
   const std::string key = path.string();
   if (auto found = entries_.find(key); found != entries_.end()) return found->second;
 
-  std::string error;
-  PicturePtr picture = decodePictureFile(path, fileName, error);
-  if (!picture) errorLog("picture", "cannot load " + key + ": " + error);
+  auto decoded = decodePictureFile(path, fileName);
+  if (!decoded) errorLog("picture", "cannot load " + key + ": " + decoded.error());
+  const PicturePtr picture = decoded ? *decoded : nullptr;
   // Failures are remembered too: every sprite of a missing file asks again, and one line about
   // the file is enough.
   entries_.emplace(key, picture);

@@ -37,25 +37,16 @@ std::shared_ptr<Picture> pictureFromSurface(SDL_Surface* surface, std::string na
   return picture;
 }
 
-std::shared_ptr<Picture> decodePictureFile(const std::filesystem::path& path, std::string name,
-                                           std::string& error) {
+Result<std::shared_ptr<Picture>> decodePictureFile(const std::filesystem::path& path,
+                                                   std::string name) {
   std::error_code ec;
-  if (!std::filesystem::is_regular_file(path, ec)) {
-    error = "no such file";
-    return nullptr;
-  }
+  if (!std::filesystem::is_regular_file(path, ec)) return fail("no such file");
   SDL_RWops* file = SDL_RWFromFile(path.c_str(), "rb");
-  if (!file) {
-    error = SDL_GetError();
-    return nullptr;
-  }
+  if (!file) return fail(SDL_GetError());
   SurfacePtr decoded(IMG_Load_RW(file, 1));
-  if (!decoded) {
-    error = IMG_GetError();
-    return nullptr;
-  }
+  if (!decoded) return fail(IMG_GetError());
   auto picture = pictureFromSurface(decoded.get(), std::move(name));
-  if (!picture) error = SDL_GetError();
+  if (!picture) return fail(SDL_GetError());
   return picture;
 }
 

@@ -8,6 +8,7 @@
 #include <SDL_surface.h>
 
 #include "engine/picture.h"
+#include "engine/result.h"
 
 namespace engine {
 
@@ -15,9 +16,9 @@ namespace engine {
 /// cannot convert it (the reason is in SDL_GetError()).
 std::shared_ptr<Picture> pictureFromSurface(SDL_Surface* surface, std::string name);
 
-/// Decodes the picture file at `path`; nullptr with `error` set when it is missing or damaged.
-/// Needs no SDL video subsystem and no display.
-std::shared_ptr<Picture> decodePictureFile(const std::filesystem::path& path, std::string name,
-                                           std::string& error);
+/// Decodes the picture file at `path` (never nullptr on success); fails when it is missing or
+/// damaged. Needs no SDL video subsystem and no display.
+Result<std::shared_ptr<Picture>> decodePictureFile(const std::filesystem::path& path,
+                                                   std::string name);
 
 }  // namespace engine

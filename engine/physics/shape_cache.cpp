@@ -41,13 +41,13 @@ bool PhysicsShapeCache::addShapesWithFile(const std::string& fileName) {
     return false;
   }
   const std::string bytes{std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>()};
-  ShapeFileResult parsed = parseShapeFile(bytes);
-  if (!parsed.error.empty()) {
+  auto parsed = parseShapeFile(bytes);
+  if (!parsed) {
     errorLog(kLogTag,
-             std::string("shape file ").append(path).append(" refused: ").append(parsed.error));
+             std::string("shape file ").append(path).append(" refused: ").append(parsed.error()));
     return false;
   }
-  for (BodyDefinition& def : parsed.bodies) {
+  for (BodyDefinition& def : *parsed) {
     std::string name = def.name;
     impl_->bodies.try_emplace(std::move(name), std::move(def));
   }

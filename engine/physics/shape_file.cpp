@@ -19,10 +19,6 @@ constexpr double kMaxMaterial = 1e6;
 
 using Kind = PlistValue::Kind;
 
-struct Failure {
-  std::string message;
-};
-
 // Appends rather than prepends: GCC 12 at -O3 warns falsely about "literal" + std::string.
 std::string join(std::initializer_list<std::string_view> parts) {
   std::string out;
@@ -215,24 +211,25 @@ BodyDefinition readBody(const std::string& name, const PlistValue& value) {
 
 }  // namespace
 
-ShapeFileResult parseShapeFile(std::string_view bytes) {
-  PlistReadResult plist = readPlist(bytes);
-  if (!plist.root) return {{}, plist.error};
+Result<std::vector<BodyDefinition>> parseShapeFile(std::string_view bytes) {
+  const Result<PlistValue> plist = readPlist(bytes);
+  if (!plist) return fail(plist.error());
+  // The readers below throw the Failure of the first fault, to unwind out of any depth.
   try {
-    const PlistValue& root = *plist.root;
-    if (root.kind != Kind::kDict) return {{}, "the top value is not a <dict>"};
+    const PlistValue& root = *plist;
+    if (root.kind != Kind::kDict) return fail("the top value is not a <dict>");
     const Fields f(root, "file");
     const PlistValue& format = f.required("format");
     if (format.kind != Kind::kInteger || trimmed(format.text) != "1")
-      return {{}, "unsupported format (this engine reads format 1)"};
+      return fail("unsupported format (this engine reads format 1)");
     const PlistValue& bodies = f.required("bodies");
-    if (bodies.kind != Kind::kDict) return {{}, "\"bodies\" is not a <dict>"};
-    ShapeFileResult out;
+    if (bodies.kind != Kind::kDict) return fail("\"bodies\" is not a <dict>");
+    std::vector<BodyDefinition> out;
     for (std::size_t i = 0; i < bodies.keys.size(); ++i)
-      out.bodies.push_back(readBody(bodies.keys[i], bodies.values[i]));
+      out.push_back(readBody(bodies.keys[i], bodies.values[i]));
     return out;
-  } catch (const Failure& failure) {
-    return {{}, failure.message};
+  } catch (Failure& failure) {
+    return failure;
   }
 }
 

@@ -10,6 +10,7 @@
 #include "engine/geometry.h"
 #include "engine/physics_body.h"
 #include "engine/physics_material.h"
+#include "engine/result.h"
 
 namespace engine {
 
@@ -40,15 +41,8 @@ struct BodyDefinition {
   std::vector<FixtureDefinition> fixtures;
 };
 
-struct ShapeFileResult {
-  /// In file order; empty when the file is malformed.
-  std::vector<BodyDefinition> bodies;
-  /// Why the file was refused (empty on success).
-  std::string error;
-};
-
-/// Reads a whole shape file. Any fault refuses the whole file, so that a half-read file never
-/// gives a body that differs from its drawing.
-ShapeFileResult parseShapeFile(std::string_view bytes);
+/// Reads a whole shape file: its bodies in file order. Any fault refuses the whole file, so that a
+/// half-read file never gives a body that differs from its drawing.
+Result<std::vector<BodyDefinition>> parseShapeFile(std::string_view bytes);
 
 }  // namespace engine

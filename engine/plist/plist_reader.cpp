@@ -96,28 +96,28 @@ std::optional<double> plistNumber(std::string_view text) {
   return parseNumber<double>(text);
 }
 
-PlistReadResult readPlist(std::string_view bytes) {
+Result<PlistValue> readPlist(std::string_view bytes) {
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
   if (!parsed) {
-    return {std::nullopt, std::string("not XML: ")
-                              .append(parsed.description())
-                              .append(" at byte ")
-                              .append(std::to_string(parsed.offset))};
+    return fail(std::string("not XML: ")
+                    .append(parsed.description())
+                    .append(" at byte ")
+                    .append(std::to_string(parsed.offset)));
   }
   const pugi::xml_node plist = doc.document_element();
-  if (std::string_view(plist.name()) != "plist") return {std::nullopt, "the root is not <plist>"};
+  if (std::string_view(plist.name()) != "plist") return fail("the root is not <plist>");
   pugi::xml_node only;
   for (const pugi::xml_node& child : plist.children()) {
     if (child.type() != pugi::node_element) continue;
-    if (only) return {std::nullopt, "<plist> holds more than one value"};
+    if (only) return fail("<plist> holds more than one value");
     only = child;
   }
-  if (!only) return {std::nullopt, "<plist> is empty"};
+  if (!only) return fail("<plist> is empty");
   Reader reader;
   PlistValue root;
-  if (!reader.read(only, 1, root)) return {std::nullopt, reader.error};
-  return {std::move(root), {}};
+  if (!reader.read(only, 1, root)) return fail(reader.error);
+  return root;
 }
 
 }  // namespace engine

@@ -7,6 +7,8 @@
 #include <string_view>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace engine {
 
 struct PlistValue {
@@ -27,15 +29,9 @@ struct PlistValue {
   const PlistValue* find(std::string_view key) const;
 };
 
-struct PlistReadResult {
-  std::optional<PlistValue> root;
-  /// Why reading failed (empty on success).
-  std::string error;
-};
-
 /// Reads `bytes` as a property list: <plist> holding one value. Nesting deeper than 32 levels,
 /// duplicate dict keys and unknown elements are errors.
-PlistReadResult readPlist(std::string_view bytes);
+Result<PlistValue> readPlist(std::string_view bytes);
 
 /// `text` without the white space (spaces, tabs, line ends) around it.
 std::string_view trimmed(std::string_view text);

@@ -81,98 +81,79 @@ bool renameIfFree(const std::filesystem::path& from, const std::filesystem::path
 
 }  // namespace
 
-ReadResult readWhole(const std::filesystem::path& file, std::size_t maxBytes) {
-  ReadResult result;
+Result<std::optional<std::string>> readWhole(const std::filesystem::path& file,
+                                             std::size_t maxBytes) {
   // Non-blocking: opening a FIFO planted at the path would otherwise wait for a writer forever.
   FileDescriptor fd(::open(file.c_str(), O_RDONLY | O_CLOEXEC | O_NONBLOCK));
   if (!fd.valid()) {
     // ENOTDIR: a file stands where a folder on the path should be, so there is no store file.
-    if (errno == ENOENT || errno == ENOTDIR) return result;
-    result.status = ReadResult::Status::Unreadable;
-    result.error = std::strerror(errno);
-    return result;
+    if (errno == ENOENT || errno == ENOTDIR) return std::optional<std::string>();
+    return fail(std::strerror(errno));
   }
   struct stat info {};
-  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) {
-    result.status = ReadResult::Status::Unreadable;
-    result.error = "not a regular file";
-    return result;
-  }
+  if (::fstat(fd.get(), &info) != 0 || !S_ISREG(info.st_mode)) return fail("not a regular file");
+  std::string bytes;
   char buffer[16384];
   while (true) {
     const ssize_t got = ::read(fd.get(), buffer, sizeof buffer);
     if (got < 0) {
       if (errno == EINTR) continue;
-      result.status = ReadResult::Status::Unreadable;
-      result.error = std::strerror(errno);
-      result.bytes.clear();
-      return result;
+      return fail(std::strerror(errno));
     }
     if (got == 0) break;
-    if (result.bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
-      result.status = ReadResult::Status::Unreadable;
-      result.error = "larger than " + std::to_string(maxBytes) + " bytes";
-      result.bytes.clear();
-      return result;
+    if (bytes.size() + static_cast<std::size_t>(got) > maxBytes) {
+      return fail("larger than " + std::to_string(maxBytes) + " bytes");
     }
-    result.bytes.append(buffer, static_cast<std::size_t>(got));
+    bytes.append(buffer, static_cast<std::size_t>(got));
   }
-  result.status = ReadResult::Status::Read;
-  return result;
+  return std::optional<std::string>(std::move(bytes));
 }
 
-std::string replaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
+Result<> replaceAtomically(const std::filesystem::path& file, std::string_view bytes) {
   const std::filesystem::path folder = folderOf(file);
   std::error_code ec;
   std::filesystem::create_directories(folder, ec);
-  if (ec) return "could not create folder " + folder.string() + ": " + ec.message();
+  if (ec) return fail("could not create folder " + folder.string() + ": " + ec.message());
 
   // A fresh name beside the file (a rename never crosses file systems), locked while it is
   // written so that removeStaleTemporaries() leaves it alone; a crash unlocks it.
   std::string pattern = (folder / (temporaryPrefix(file) + "-XXXXXX")).string();
   FileDescriptor out(createUnique(pattern));
   const std::filesystem::path temporary = pattern;
-  if (!out.valid()) return describe("could not create", temporary, errno);
+  if (!out.valid()) return fail(describe("could not create", temporary, errno));
   ::flock(out.get(), LOCK_EX);
-  auto fail = [&](const std::string& what) {
+  auto giveUp = [&](const std::string& what) {
     const int error = errno;
     ::unlink(temporary.c_str());
-    return describe(what, temporary, error);
+    return fail(describe(what, temporary, error));
   };
-  if (!writeAll(out.get(), bytes)) return fail("could not write");
-  if (::fsync(out.get()) != 0) return fail("could not sync");
-  if (::close(out.release()) != 0) return fail("could not close");
-  if (::rename(temporary.c_str(), file.c_str()) != 0) return fail("could not rename");
+  if (!writeAll(out.get(), bytes)) return giveUp("could not write");
+  if (::fsync(out.get()) != 0) return giveUp("could not sync");
+  if (::close(out.release()) != 0) return giveUp("could not close");
+  if (::rename(temporary.c_str(), file.c_str()) != 0) return giveUp("could not rename");
 
   // Without this the rename itself may be lost on power failure, bringing back the old file.
   FileDescriptor dir(::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-  if (!dir.valid()) return describe("could not open folder", folder, errno);
-  if (::fsync(dir.get()) != 0) return describe("could not sync folder", folder, errno);
+  if (!dir.valid()) return fail(describe("could not open folder", folder, errno));
+  if (::fsync(dir.get()) != 0) return fail(describe("could not sync folder", folder, errno));
   return {};
 }
 
-std::optional<std::filesystem::path> setAside(const std::filesystem::path& file,
-                                              std::string& error) {
+Result<std::filesystem::path> setAside(const std::filesystem::path& file) {
   const std::string stem = file.string() + ".damaged-";
   for (int n = 1; n <= kNumberedCopies; ++n) {
     const std::filesystem::path copy = stem + std::to_string(n);
     if (renameIfFree(file, copy)) return copy;
-    if (errno != EEXIST) {
-      error = describe("could not rename", file, errno);
-      return std::nullopt;
-    }
+    if (errno != EEXIST) return fail(describe("could not rename", file, errno));
   }
   // Every numbered name is taken: reserve a fresh one by creating it, then move onto it.
   std::string pattern = stem + "XXXXXX";
   FileDescriptor placeholder(createUnique(pattern));
-  if (!placeholder.valid()) {
-    error = describe("could not create a name beside", file, errno);
-    return std::nullopt;
-  }
+  if (!placeholder.valid()) return fail(describe("could not create a name beside", file, errno));
   if (::rename(file.c_str(), pattern.c_str()) != 0) {
-    error = describe("could not rename", file, errno);
+    const int error = errno;
     ::unlink(pattern.c_str());
-    return std::nullopt;
+    return fail(describe("could not rename", file, error));
   }
   return std::filesystem::path(pattern);
 }

@@ -169,13 +169,8 @@ std::string seal(std::string body, std::size_t entryCount) {
   return body;
 }
 
-Decoded decode(std::string_view bytes) {
-  Decoded result;
-  auto fail = [&](std::string problem) {
-    result.entries.clear();
-    result.problem = std::move(problem);
-    return result;
-  };
+Result<Entries> decode(std::string_view bytes) {
+  Entries entries;
   if (bytes.empty()) return fail("the file is empty");
   if (bytes.back() != '\n') return fail(kNoEndLine);
 
@@ -210,14 +205,14 @@ Decoded decode(std::string_view bytes) {
     auto value = parseValue(fields[0][0], fields[2]);
     if (!value) return fail(where + "bad value");
     // Strictly ascending, as written: this also rules out a key given twice.
-    if (!result.entries.empty() && !(result.entries.rbegin()->first < *key)) {
+    if (!entries.empty() && !(entries.rbegin()->first < *key)) {
       return fail(where + "key out of order or repeated");
     }
-    result.entries.emplace_hint(result.entries.end(), std::move(*key), std::move(*value));
+    entries.emplace_hint(entries.end(), std::move(*key), std::move(*value));
     ++entryLines;
   }
   if (entryLines != *count) return fail("entry count mismatch");
-  return result;
+  return entries;
 }
 
 }  // namespace engine::settings_file

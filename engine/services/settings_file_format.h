@@ -5,6 +5,7 @@
 #include <string>
 #include <string_view>
 
+#include "engine/result.h"
 #include "engine/settings_store.h"
 
 namespace engine::settings_file {
@@ -19,13 +20,8 @@ std::string encode(const Entries& entries);
 /// `entryCount` is what the end line claims.
 std::string seal(std::string body, std::size_t entryCount);
 
-/// What decode() found: `problem` is empty for a valid file, otherwise it says what is wrong.
-struct Decoded {
-  Entries entries;      ///< valid only when `problem` is empty
-  std::string problem;  ///< e.g. "checksum mismatch", "line 3: unknown type"
-};
-
-/// Reads a whole file; any bytes are accepted as input and anything but a valid file is a problem.
-Decoded decode(std::string_view bytes);
+/// Reads a whole file: any bytes are accepted as input, and anything but a valid file fails saying
+/// what is wrong (e.g. "checksum mismatch", "line 3: bad value").
+Result<Entries> decode(std::string_view bytes);
 
 }  // namespace engine::settings_file

@@ -43,33 +43,31 @@ std::filesystem::path SettingsStore::defaultFile() {
 }
 
 void SettingsStore::load() {
-  using durable_file::ReadResult;
   durable_file::removeStaleTemporaries(file_);
-  ReadResult read = durable_file::readWhole(file_, kMaxFileBytes);
-  if (read.status == ReadResult::Status::Missing) return;
+  const auto read = durable_file::readWhole(file_, kMaxFileBytes);
+  if (read && !read->has_value()) return;
 
   std::string problem;
-  if (read.status == ReadResult::Status::Unreadable) {
-    problem = "could not be read: " + read.error;
+  if (!read) {
+    problem = "could not be read: " + read.error();
   } else {
-    settings_file::Decoded decoded = settings_file::decode(read.bytes);
-    if (decoded.problem.empty()) {
-      entries_ = std::move(decoded.entries);
+    auto decoded = settings_file::decode(**read);
+    if (decoded) {
+      entries_ = std::move(*decoded);
       return;
     }
-    problem = std::move(decoded.problem);
+    problem = decoded.error();
   }
 
-  std::string error;
-  const auto copy = durable_file::setAside(file_, error);
+  const auto copy = durable_file::setAside(file_);
   if (copy) {
     report(file_.string() + " is damaged (" + problem + "); kept it as " + copy->string() +
            " and started from defaults");
   } else {
     // Whatever it holds may be all the player has: never write over it.
     keptInPlace_ = true;
-    report(file_.string() + " is damaged (" + problem + ") and could not be set aside (" + error +
-           "); started from defaults and will not save over it");
+    report(file_.string() + " is damaged (" + problem + ") and could not be set aside (" +
+           copy.error() + "); started from defaults and will not save over it");
   }
 }
 
@@ -122,17 +120,15 @@ void SettingsStore::clear() {
 
 bool SettingsStore::flush() {
   if (!unsaved_) return true;
-  std::string error;
-  if (keptInPlace_) {
-    error = file_.string() + " is a damaged store kept in place";
-  } else {
+  Result<> written = fail(file_.string() + " is a damaged store kept in place");
+  if (!keptInPlace_) {
     try {
-      error = durable_file::replaceAtomically(file_, settings_file::encode(entries_));
+      written = durable_file::replaceAtomically(file_, settings_file::encode(entries_));
     } catch (const std::exception& e) {
-      error = e.what();
+      written = fail(e.what());
     }
   }
-  if (error.empty()) {
+  if (written) {
     unsaved_ = false;
     // One line when saving works again after a failure; a game flushes after every write.
     if (std::exchange(failing_, false)) report("saving works again: " + file_.string());
@@ -140,7 +136,7 @@ bool SettingsStore::flush() {
     return true;
   }
   if (!std::exchange(failing_, true)) {
-    report("flush failed, progress not saved: " + error);
+    report("flush failed, progress not saved: " + written.error());
   }
   return false;
 }

@@ -75,37 +75,38 @@ DesktopAdsConfig DesktopAdsConfig::fromSettings(const SettingsStore& store) {
   return config;
 }
 
-std::string DesktopAdsConfig::apply(std::string_view text) {
+Result<> DesktopAdsConfig::apply(std::string_view text) {
   while (!text.empty()) {
     const std::size_t comma = text.find(',');
     const std::string_view item = text.substr(0, comma);
     text = comma == std::string_view::npos ? std::string_view{} : text.substr(comma + 1);
     const std::size_t equals = item.find('=');
-    if (equals == std::string_view::npos) return "'" + std::string(item) + "' is not key=value";
+    if (equals == std::string_view::npos)
+      return fail("'" + std::string(item) + "' is not key=value");
     const std::string_view key = item.substr(0, equals);
     const std::string_view value = item.substr(equals + 1);
     if (key == "app_id") {
       appId = value;
     } else if (key == "fill") {
       auto parsed = parseAdFill(value);
-      if (!parsed) return "fill must be fills, no-fill or never-answers";
+      if (!parsed) return fail("fill must be fills, no-fill or never-answers");
       fill = *parsed;
     } else if (key == "video_seconds") {
       auto parsed = parseSeconds(value);
-      if (!parsed) return "video_seconds must be a number of seconds from 0 to 600";
+      if (!parsed) return fail("video_seconds must be a number of seconds from 0 to 600");
       videoSeconds = *parsed;
     } else if (key == "worker_thread") {
       auto parsed = parseSwitch(value);
-      if (!parsed) return "worker_thread must be on or off";
+      if (!parsed) return fail("worker_thread must be on or off");
       workerThread = *parsed;
     } else if (key.size() > kUnitPrefix.size() &&
                key.substr(0, kUnitPrefix.size()) == kUnitPrefix) {
       adUnits[std::string(key.substr(kUnitPrefix.size()))] = value;
     } else {
-      return "unknown ads setting '" + std::string(key) + "'";
+      return fail("unknown ads setting '" + std::string(key) + "'");
     }
   }
-  return "";
+  return {};
 }
 
 template <class Notify>

@@ -12,13 +12,12 @@ DesktopStandIns::~DesktopStandIns() {
   setPushPlugin(std::make_unique<RecordingPushPlugin>());
 }
 
-std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOptions& options,
-                                                        std::string* error) {
+Result<std::unique_ptr<DesktopStandIns>> installDesktopStandIns(
+    const DesktopStandInOptions& options) {
   Director& director = Director::instance();
   DesktopAdsConfig ads = DesktopAdsConfig::fromSettings(director.settings());
-  if (std::string wrong = ads.apply(options.adsSpec); !wrong.empty()) {
-    if (error) *error = "--ads: " + wrong;
-    return nullptr;
+  if (const auto applied = ads.apply(options.adsSpec); !applied) {
+    return fail("--ads: " + applied.error());
   }
   setAdsPlugin(std::make_unique<DesktopAds>(std::move(ads)));
   setPushPlugin(std::make_unique<DesktopPush>());

@@ -68,11 +68,10 @@ TEST(ShapeFileFuzz, MutatedFilesNeverCrashTheParserOrTheWorld) {
   std::mt19937 rng(20240601u);
   int accepted = 0;
   for (int i = 0; i < 3000; ++i) {
-    const ShapeFileResult r = parseShapeFile(mutate(seed, rng));
-    EXPECT_EQ(r.error.empty(), !r.bodies.empty() || r.error.empty());
-    if (!r.error.empty()) continue;
+    const auto r = parseShapeFile(mutate(seed, rng));
+    if (!r) continue;
     ++accepted;
-    for (const BodyDefinition& def : r.bodies) t.add(buildBody(def), {0.0f, 0.0f});
+    for (const BodyDefinition& def : *r) t.add(buildBody(def), {0.0f, 0.0f});
     t.frames(1);
     t.layer->removeAllChildren();
   }

@@ -17,11 +17,11 @@ std::string fixtureText(const char* name) {
 }
 
 TEST(ShapeFile, ReadsBodiesWithPointsMovedToTheAnchorPoint) {
-  const ShapeFileResult r = parseShapeFile(fixtureText("small_shapes.plist"));
-  ASSERT_EQ(r.error, "");
-  ASSERT_EQ(r.bodies.size(), 2u);
+  const auto r = parseShapeFile(fixtureText("small_shapes.plist"));
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(r->size(), 2u);
 
-  const BodyDefinition& jar = r.bodies[0];
+  const BodyDefinition& jar = (*r)[0];
   EXPECT_EQ(jar.name, "Jar");
   EXPECT_EQ(jar.anchorPoint, Vec2(0.5f, 0.0f));
   EXPECT_EQ(jar.size, Size(200, 100));
@@ -42,7 +42,7 @@ TEST(ShapeFile, ReadsBodiesWithPointsMovedToTheAnchorPoint) {
   EXPECT_EQ(jar.fixtures[1].kind, FixtureDefinition::Kind::kPolygon);
   EXPECT_EQ(jar.fixtures[1].points, (std::vector<Vec2>{{-10, 0}, {10, 0}, {10, 20}, {-10, 20}}));
 
-  const BodyDefinition& pebble = r.bodies[1];
+  const BodyDefinition& pebble = (*r)[1];
   EXPECT_EQ(pebble.name, "Pebble");
   EXPECT_TRUE(pebble.dynamic);
   EXPECT_FALSE(pebble.rotationEnabled);
@@ -173,9 +173,9 @@ const Malformed kMalformed[] = {
 class MalformedShapeFile : public ::testing::TestWithParam<Malformed> {};
 
 TEST_P(MalformedShapeFile, IsRefusedWhole) {
-  const ShapeFileResult r = parseShapeFile(GetParam().text);
-  EXPECT_NE(r.error, "");
-  EXPECT_TRUE(r.bodies.empty());
+  const auto r = parseShapeFile(GetParam().text);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error(), "");
 }
 
 INSTANTIATE_TEST_SUITE_P(Faults, MalformedShapeFile, ::testing::ValuesIn(kMalformed),
@@ -185,9 +185,9 @@ TEST(ShapeFile, AFaultAnywhereRefusesTheOtherBodiesToo) {
   std::string text = fixtureText("small_shapes.plist");
   const std::string good = "<key>radius</key><integer>10</integer>";
   text.replace(text.find(good), good.size(), "<key>radius</key><integer>0</integer>");
-  const ShapeFileResult r = parseShapeFile(text);
-  EXPECT_TRUE(r.bodies.empty());
-  EXPECT_NE(r.error.find("body \"Pebble\", fixture 1"), std::string::npos) << r.error;
+  const auto r = parseShapeFile(text);
+  EXPECT_FALSE(r.ok());
+  EXPECT_NE(r.error().find("body \"Pebble\", fixture 1"), std::string::npos) << r.error();
 }
 
 TEST(ShapeFile, AcceptsWhatEditorsWrite) {
@@ -202,11 +202,11 @@ TEST(ShapeFile, AcceptsWhatEditorsWrite) {
                    "<string>{0,0}</string><string>{5,0}</string><string>{10,0}</string>"
                    "<string>{10,10}</string><string>{0,10}</string><string>{0,10}</string></array>"
                    "</dict></array>");
-  const ShapeFileResult r = parseShapeFile(text);
-  ASSERT_EQ(r.error, "");
-  ASSERT_EQ(r.bodies.size(), 1u);
-  EXPECT_EQ(r.bodies[0].category, 0x80000000u);
-  EXPECT_EQ(r.bodies[0].fixtures[0].material.density, 1.0f);
+  const auto r = parseShapeFile(text);
+  ASSERT_TRUE(r.ok()) << r.error();
+  ASSERT_EQ(r->size(), 1u);
+  EXPECT_EQ((*r)[0].category, 0x80000000u);
+  EXPECT_EQ((*r)[0].fixtures[0].material.density, 1.0f);
 }
 
 }  // namespace

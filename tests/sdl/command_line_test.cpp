@@ -11,14 +11,16 @@
 namespace desktop {
 namespace {
 
-ParsedCommandLine parse(std::vector<std::string_view> args) { return parseCommandLine(args); }
+engine::Result<CommandLine> parse(std::vector<std::string_view> args) {
+  return parseCommandLine(args);
+}
 
 TEST(CommandLine, EveryOptionSetsItsField) {
   const auto p =
       parse({"--headless", "--seconds", "12.5", "--screenshot", "shots", "--shot-times=3,0.5,10",
              "--seed", "42", "--data-dir", "/tmp/d", "--assets=res", "--window", "640x480"});
-  ASSERT_TRUE(p.ok()) << p.error;
-  const CommandLine& o = p.options;
+  ASSERT_TRUE(p.ok()) << p.error();
+  const CommandLine& o = *p;
   EXPECT_TRUE(o.headless);
   EXPECT_FALSE(o.help);
   EXPECT_EQ(o.seconds, 12.5);
@@ -32,10 +34,10 @@ TEST(CommandLine, EveryOptionSetsItsField) {
 
   const auto none = parse({});
   ASSERT_TRUE(none.ok());
-  EXPECT_FALSE(none.options.headless);
-  EXPECT_FALSE(none.options.seconds);
-  EXPECT_TRUE(parse({"-h"}).options.help);
-  EXPECT_EQ(parse({"--seed", "4294967295"}).options.seed, 4294967295u);
+  EXPECT_FALSE(none->headless);
+  EXPECT_FALSE(none->seconds);
+  EXPECT_TRUE(parse({"-h"})->help);
+  EXPECT_EQ(parse({"--seed", "4294967295"})->seed, 4294967295u);
 }
 
 TEST(CommandLine, MistakesAreNamed) {
@@ -67,7 +69,7 @@ TEST(CommandLine, MistakesAreNamed) {
   for (const Case& c : cases) {
     const auto p = parse(c.args);
     EXPECT_FALSE(p.ok()) << c.mentions;
-    EXPECT_NE(p.error.find(c.mentions), std::string::npos) << "got: " << p.error;
+    EXPECT_NE(p.error().find(c.mentions), std::string::npos) << "got: " << p.error();
   }
 }
 

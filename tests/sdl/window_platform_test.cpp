@@ -108,12 +108,12 @@ class WindowPlatformTest : public ::testing::Test {
     options.height = kHeight;
     options.softwareRenderer = true;
     options.screenshotFolder = folder_.path() / "shots";
-    std::string error;
-    platform_ = engine::sdl::SdlPlatform::open(options, &error);
-    if (platform_ == nullptr) {
-      ADD_FAILURE() << error;
+    auto opened = engine::sdl::SdlPlatform::open(options);
+    if (!opened) {
+      ADD_FAILURE() << opened.error();
       return;
     }
+    platform_ = std::move(*opened);
     EXPECT_TRUE(platform_->launch(app_));
     sdl_test::pinLoadedLibraries();
   }

@@ -96,12 +96,12 @@ TEST(SettingsDamage, AFileCutShortAtAnyByteIsDetected) {
 TEST(SettingsFileDecoder, RejectsEveryOneByteChangeOfAValidFile) {
   TempFolder scratch;
   const std::string valid = validFileBytes(scratch / "valid.dat");
-  ASSERT_EQ(settings_file::decode(valid).problem, "");
+  ASSERT_EQ(settings_file::decode(valid).error(), "");
   for (std::size_t at = 0; at < valid.size(); ++at) {
     for (int delta : {1, 0x20, 0x80, 0xff}) {
       std::string changed = valid;
       changed[at] = static_cast<char>(changed[at] + delta);
-      EXPECT_NE(settings_file::decode(changed).problem, "") << "byte " << at << " +" << delta;
+      EXPECT_FALSE(settings_file::decode(changed).ok()) << "byte " << at << " +" << delta;
     }
   }
 }
@@ -139,12 +139,12 @@ TEST(SettingsFileDecoder, RejectsWellSealedFilesWithBadContent) {
   };
   for (const auto& c : cases) {
     const std::string file = settings_file::seal(c.body, c.count);
-    EXPECT_NE(settings_file::decode(file).problem.find(c.problem), std::string::npos)
-        << file << "gave: " << settings_file::decode(file).problem;
+    EXPECT_NE(settings_file::decode(file).error().find(c.problem), std::string::npos)
+        << file << "gave: " << settings_file::decode(file).error();
   }
   const auto good = settings_file::decode(settings_file::seal(header + "s k \\x41\n", 1));
-  ASSERT_EQ(good.problem, "") << "the cases above differ from this valid file in one place";
-  EXPECT_EQ(std::get<std::string>(good.entries.at("k")), "A");
+  ASSERT_EQ(good.error(), "") << "the cases above differ from this valid file in one place";
+  EXPECT_EQ(std::get<std::string>(good->at("k")), "A");
 }
 
 TEST(SettingsFileDecoder, SurvivesRandomAndMutatedBytes) {
@@ -181,7 +181,7 @@ TEST(SettingsFileDecoder, SurvivesRandomAndMutatedBytes) {
       }
     }
     // Edits may cancel out; any other change that is accepted got past the checksum.
-    if (bytes != valid && settings_file::decode(bytes).problem.empty()) ++acceptedChanges;
+    if (bytes != valid && settings_file::decode(bytes).ok()) ++acceptedChanges;
   }
   EXPECT_EQ(acceptedChanges, 0);
 }

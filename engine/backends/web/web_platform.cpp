@@ -51,7 +51,7 @@ WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform) : sdl_(std:
 
 WebPlatform::~WebPlatform() = default;
 
-std::unique_ptr<WebPlatform> WebPlatform::open(std::string* error) {
+Result<std::unique_ptr<WebPlatform>> WebPlatform::open() {
   styleThePage();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
   // Touches come as touches; the browser's own mouse events stand for the mouse.
@@ -60,9 +60,9 @@ std::unique_ptr<WebPlatform> WebPlatform::open(std::string* error) {
   options.width = static_cast<int>(kDefaultWindowSize.width);
   options.height = static_cast<int>(kDefaultWindowSize.height);
   options.screenshotFolder = "/tmp";
-  auto platform = sdl::SdlPlatform::open(options, error);
-  if (!platform) return nullptr;
-  return std::unique_ptr<WebPlatform>(new WebPlatform(std::move(platform)));
+  auto platform = sdl::SdlPlatform::open(options);
+  if (!platform) return fail(platform.error());
+  return std::unique_ptr<WebPlatform>(new WebPlatform(std::move(*platform)));
 }
 
 bool WebPlatform::launch(Application& app) {

@@ -13,9 +13,7 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace engine;
-  std::string error;
-  auto definition =
-      readParticleText(std::string_view(reinterpret_cast<const char*>(data), size), error);
+  auto definition = readParticleText(std::string_view(reinterpret_cast<const char*>(data), size));
   if (!definition) return 0;
   // The picture is not what is read here, and a file name from the input could be any path.
   definition->texture.clear();

@@ -103,15 +103,16 @@ TEST_F(ActivityStandInTest, ASavedImageIsHandedOnFromTheFolderAskedFor) {
 
 TEST(DesktopStandInsInstall, InstallsThePlugInsAndRefusesABadAdsSetting) {
   engine::testing::Harness h;
-  std::string error;
-  EXPECT_EQ(engine::standins::installDesktopStandIns({AppActivityClassName, "fill=often", {}, {}},
-                                                     &error),
-            nullptr);
-  EXPECT_EQ(error, "--ads: fill must be fills, no-fill or never-answers");
+  const auto refused =
+      engine::standins::installDesktopStandIns({AppActivityClassName, "fill=often", {}, {}});
+  EXPECT_FALSE(refused.ok());
+  EXPECT_EQ(refused.error(), "--ads: fill must be fills, no-fill or never-answers");
 
   h.settings().setString("ads.fill", "no-fill");
-  auto standIns =
+  auto installed =
       engine::standins::installDesktopStandIns({AppActivityClassName, "video_seconds=2", {}, {}});
+  ASSERT_TRUE(installed.ok()) << installed.error();
+  auto standIns = std::move(*installed);
   ASSERT_NE(standIns, nullptr);
   auto* ads = dynamic_cast<engine::standins::DesktopAds*>(&engine::adsPlugin());
   ASSERT_NE(ads, nullptr);

@@ -267,15 +267,17 @@ TEST_F(DesktopAdsTest, ASwappedOutListenerIsNeverCalledAgain) {
 
 TEST(DesktopAdsConfigTest, CommandLineAndSettingsGiveTheIdentifiersAndTheNetworksBehaviour) {
   DesktopAdsConfig config;
-  EXPECT_EQ(config.apply("fill=never answers,video_seconds=3.5,app_id=ca-app-x~1,"
-                         "unit.rewarded=ca-unit/9,worker_thread=off"),
+  EXPECT_EQ(config
+                .apply("fill=never answers,video_seconds=3.5,app_id=ca-app-x~1,"
+                       "unit.rewarded=ca-unit/9,worker_thread=off")
+                .error(),
             "");
   EXPECT_EQ(config.fill, AdFill::kNeverAnswers);
   EXPECT_FLOAT_EQ(config.videoSeconds, 3.5f);
   EXPECT_EQ(config.appId, "ca-app-x~1");
   EXPECT_EQ(config.adUnits.at("rewarded"), "ca-unit/9");
   EXPECT_FALSE(config.workerThread);
-  EXPECT_EQ(config.apply(""), "");
+  EXPECT_TRUE(config.apply("").ok());
 
   struct Bad {
     const char* text;
@@ -289,7 +291,7 @@ TEST(DesktopAdsConfigTest, CommandLineAndSettingsGiveTheIdentifiersAndTheNetwork
         Bad{"colour=red", "unknown ads setting 'colour'"},
         Bad{"fill", "'fill' is not key=value"}}) {
     DesktopAdsConfig c;
-    EXPECT_EQ(c.apply(bad.text), bad.error) << bad.text;
+    EXPECT_EQ(c.apply(bad.text).error(), bad.error) << bad.text;
   }
 
   engine::testing::Harness h;

@@ -14,14 +14,13 @@
 
 extern "C" int LLVMFuzzerTestOneInput(const std::uint8_t* data, std::size_t size) {
   using namespace engine;
-  const ShapeFileResult r =
-      parseShapeFile(std::string_view(reinterpret_cast<const char*>(data), size));
-  if (r.bodies.empty()) return 0;
+  const auto r = parseShapeFile(std::string_view(reinterpret_cast<const char*>(data), size));
+  if (!r || r->empty()) return 0;
   Director& director = Director::instance();
   director.reset();
   director.runWithScene(createPhysicsScene({0.0f, -300.0f}));
   Node* layer = director.getRunningScene()->addChild(Node::create());
-  for (const BodyDefinition& def : r.bodies) {
+  for (const BodyDefinition& def : *r) {
     auto node = Node::create();
     node->setBody(buildBody(def));
     layer->addChild(std::move(node));

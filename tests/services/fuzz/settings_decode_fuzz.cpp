@@ -13,10 +13,10 @@ namespace {
 
 void check(std::string_view bytes) {
   const auto decoded = engine::settings_file::decode(bytes);
-  if (!decoded.problem.empty()) return;
-  const std::string written = engine::settings_file::encode(decoded.entries);
+  if (!decoded) return;
+  const std::string written = engine::settings_file::encode(*decoded);
   const auto reread = engine::settings_file::decode(written);
-  if (!reread.problem.empty() || engine::settings_file::encode(reread.entries) != written) {
+  if (!reread || engine::settings_file::encode(*reread) != written) {
     std::abort();
   }
 }

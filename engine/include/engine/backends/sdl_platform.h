@@ -14,6 +14,7 @@
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/result.h"
 #include "engine/window_shape.h"
 
 namespace engine {
@@ -37,9 +38,9 @@ struct WindowOptions {
 /// One window, its renderer and the event loop that drives the director.
 class SdlPlatform {
  public:
-  /// Initialises SDL video and opens the window; nullptr and a reason in `error` when there is
-  /// no display (or no usable renderer).
-  static std::unique_ptr<SdlPlatform> open(const WindowOptions& options, std::string* error);
+  /// Initialises SDL video and opens the window; fails saying why when there is no display (or
+  /// no usable renderer).
+  static Result<std::unique_ptr<SdlPlatform>> open(const WindowOptions& options);
   ~SdlPlatform();
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;

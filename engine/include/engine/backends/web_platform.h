@@ -8,6 +8,8 @@
 #include <memory>
 #include <string>
 
+#include "engine/result.h"
+
 namespace engine {
 class Application;
 }
@@ -20,9 +22,9 @@ namespace engine::web {
 
 class WebPlatform {
  public:
-  /// Opens the SDL window on the page's canvas; nullptr and a reason in `error` when the browser
-  /// gives no WebGL.
-  static std::unique_ptr<WebPlatform> open(std::string* error);
+  /// Opens the SDL window on the page's canvas; fails saying why when the browser gives no
+  /// WebGL.
+  static Result<std::unique_ptr<WebPlatform>> open();
   ~WebPlatform();
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;

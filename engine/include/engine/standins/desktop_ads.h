@@ -14,6 +14,7 @@
 
 #include "engine/ads_plugin.h"
 #include "engine/geometry.h"
+#include "engine/result.h"
 
 namespace engine {
 class SettingsStore;
@@ -56,8 +57,8 @@ struct DesktopAdsConfig {
   /// "ads.unit.<placement>" from `store`; absent keys keep the defaults.
   static DesktopAdsConfig fromSettings(const SettingsStore& store);
   /// Applies a command-line value "key=value[,key=value...]" with the keys app_id, fill,
-  /// video_seconds, worker_thread (on/off) and unit.<placement>. Returns "" or what is wrong.
-  std::string apply(std::string_view text);
+  /// video_seconds, worker_thread (on/off) and unit.<placement>; fails saying what is wrong.
+  Result<> apply(std::string_view text);
 };
 
 class DesktopAds final : public AdsPlugin {

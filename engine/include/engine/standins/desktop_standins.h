@@ -6,6 +6,7 @@
 #include <memory>
 #include <string>
 
+#include "engine/result.h"
 #include "engine/standins/desktop_activity.h"
 #include "engine/standins/desktop_ads.h"
 
@@ -34,8 +35,8 @@ struct DesktopStandIns {
 };
 
 /// Installs the desktop ads and push plug-ins and registers the activity's methods on the
-/// director's Java bridge. Returns nullptr (and says why in `error`) when adsSpec is wrong.
-std::unique_ptr<DesktopStandIns> installDesktopStandIns(const DesktopStandInOptions& options,
-                                                        std::string* error = nullptr);
+/// director's Java bridge. Fails, installing nothing, when adsSpec is wrong.
+Result<std::unique_ptr<DesktopStandIns>> installDesktopStandIns(
+    const DesktopStandInOptions& options);
 
 }  // namespace engine::standins
