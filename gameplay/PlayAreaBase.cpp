@@ -10,6 +10,7 @@
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
+#include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_body.h"
@@ -30,13 +31,18 @@ constexpr engine::Color4B kBestScoreColour{69, 84, 142, 255};
 // The collision bitmask of the caps' bodies.
 constexpr std::uint32_t kCapMask = 1;
 constexpr const char* kFirstPlayCaption = "Drag to pour, lift to drop: fill to the marks";
+constexpr const char* kShapeFile = "PufferFish.plist";
 
 // Attaches the named body from the shape cache; the cache also sets the sprite's anchor.
 engine::Sprite* addBodySprite(engine::Node* parent, engine::PhysicsShapeCache* cache,
                               const std::string& file, const std::string& body, engine::Vec2 at,
                               std::uint32_t mask = 0) {
   auto sprite = engine::Sprite::create(file);
-  cache->setBodyOnSprite(body, sprite.get());
+  // Without its body the picture still shows; the fish fall through it.
+  if (!cache->setBodyOnSprite(body, sprite.get())) {
+    engine::errorLog("PlayArea",
+                     "no body " + body + " in " + kShapeFile + ": " + file + " stands without one");
+  }
   sprite->setPosition(at);
   layout::setNormalScale(sprite.get());
   if (mask != 0) {
@@ -101,7 +107,11 @@ bool PlayAreaBase::init() {
 
   engine::PhysicsShapeCache* cache = engine::PhysicsShapeCache::getInstance();
   shapeCacheSlot() = cache;
-  cache->addShapesWithFile("PufferFish.plist");
+  if (!cache->addShapesWithFile(kShapeFile)) {
+    engine::errorLog("PlayArea", std::string(kShapeFile) +
+                                     " did not load: the table, the jar and "
+                                     "its caps have no bodies");
+  }
 
   buildHeadUp();
   buildJar();

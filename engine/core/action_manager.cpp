@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/action.h"
+#include "engine/assert.h"
 #include "engine/node.h"
 
 namespace engine {
@@ -12,6 +13,7 @@ ActionManager::~ActionManager() = default;
 
 Action* ActionManager::add(std::unique_ptr<Action> action, Node* target) {
   if (!action || !target) return nullptr;
+  ENGINE_ASSERT(!target->isBeingDestroyed(), "an action was run on a node being destroyed");
   Action* raw = action.get();
   raw->startWithTarget(target);
   entries_.push_back({target, std::move(action)});

@@ -1,11 +1,11 @@
 #include "engine/node.h"
 
 #include <algorithm>
-#include <cassert>
 
 #include "director_lifetime.h"
 #include "engine/action.h"
 #include "engine/action_manager.h"
+#include "engine/assert.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/node_body.h"
@@ -22,6 +22,7 @@ std::uint64_t g_orderOfArrival = 0;
 Node::Node() = default;
 
 Node::~Node() {
+  destroying_ = true;
   if (!detail::directorAlive()) return;
   Director& director = Director::instance();
   director.scheduler().unscheduleAllFor(this);
@@ -36,8 +37,8 @@ Node::~Node() {
 std::unique_ptr<Node> Node::create() { return std::make_unique<Node>(); }
 
 void Node::addChildNode(std::unique_ptr<Node> child, int localZOrder) {
-  assert(child && "addChild needs a node");
-  assert(child->parent_ == nullptr && "a node can have one parent only");
+  ENGINE_ASSERT(child != nullptr, "addChild needs a node");
+  ENGINE_ASSERT(child->parent_ == nullptr, "a node can have one parent only");
   Node* raw = child.get();
   raw->parent_ = this;
   raw->localZOrder_ = localZOrder;

@@ -2,6 +2,7 @@
 
 #include <algorithm>
 
+#include "engine/assert.h"
 #include "engine/director.h"
 #include "engine/node.h"
 
@@ -31,6 +32,9 @@ Scheduler::~Scheduler() = default;
 
 void Scheduler::schedule(Node* target, TimerKey key, std::function<void()> fn, float interval,
                          unsigned repeat, float delay) {
+  ENGINE_ASSERT(target != nullptr, "a timer needs a node");
+  // Its destructor has already cancelled its timers: this one would outlive it.
+  ENGINE_ASSERT(!target->isBeingDestroyed(), "a timer was scheduled on a node being destroyed");
   unschedule(target, key);
   auto t = std::make_unique<Timer>();
   t->target = target;
@@ -81,6 +85,9 @@ bool Scheduler::isScheduled(const Node* target, const TimerKey& key) const {
 }
 
 void Scheduler::scheduleUpdate(Node* target) {
+  ENGINE_ASSERT(target != nullptr, "a per-frame update needs a node");
+  ENGINE_ASSERT(!target->isBeingDestroyed(),
+                "a per-frame update was scheduled on a node being destroyed");
   if (std::find(updateTargets_.begin(), updateTargets_.end(), target) == updateTargets_.end())
     updateTargets_.push_back(target);
 }

@@ -2,6 +2,7 @@
 
 #include "body_impl.h"
 #include "chipmunk_convert.h"
+#include "engine/assert.h"
 #include "engine/node.h"
 #include "joint_impl.h"
 #include "physics_access.h"
@@ -121,6 +122,12 @@ bool PhysicsWorld::addJoint(PhysicsJoint* joint) {
   if (!joint) return false;
   PhysicsJoint::Impl& j = PhysicsAccess::joint(*joint);
   if (j.world) return false;
+  for (const PhysicsBody* body : {joint->getBodyA(), joint->getBodyB()}) {
+    const PhysicsWorld* joined = PhysicsAccess::body(*body).world;
+    // Such a joint would never enter any space: it would hold nothing, silently.
+    ENGINE_ASSERT(joined == nullptr || joined == this,
+                  "a joint joins bodies of the world it is added to, not of two worlds");
+  }
   j.world = this;
   impl_->joints.push_back(joint);
   j.sync();

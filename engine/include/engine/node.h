@@ -72,6 +72,8 @@ class Node {
   /// True between onEnter and onExit (the node is in the running scene's tree, or in a scene
   /// that is being shown).
   bool isRunning() const { return running_; }
+  /// True while the node's destructor runs: nothing may be scheduled or run on it then.
+  bool isBeingDestroyed() const { return destroying_; }
 
   /// Called when the node (or an ancestor) joins a running scene. Overrides must call the base.
   virtual void onEnter();
@@ -255,6 +257,7 @@ class Node {
   std::string name_;
   int localZOrder_ = 0;
   bool running_ = false;
+  bool destroying_ = false;
   bool updateScheduled_ = false;
   bool clipsToBounds_ = false;
   std::unique_ptr<NodeBody> body_;
