@@ -150,9 +150,6 @@ void highlights(cairo_t* cr, const JarShape& jar, double left, double right) {
   cairo_restore(cr);
 }
 
-// Where to fill: a faint dashed line across the glass at the height of the fill markers, and a
-// faint dashed ring where each marker waits (it shows there once reached or after the drop).
-// The same jar table places the markers in the play area.
 // Where to fill: a faint dashed line across the inside of the glass at the fill markers'
 // height, and a faint dashed ring where each marker waits (it shows there once reached or after
 // the drop), also where a marker sits up in a mouth. The same jar table places the markers in
