@@ -7,6 +7,7 @@
 
 #include "gameplay/PlayArea_TIme.h"
 
+#include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
 #include "engine/label.h"

@@ -8,7 +8,6 @@
 
 #include <memory>
 
-#include "app/GameGlobals.h"
 #include "gameplay/PlayAreaBase.h"
 
 namespace engine {
@@ -29,9 +28,6 @@ class PlayArea_TIme : public PlayAreaBase {
   engine::ProgressTimer* timeBar = nullptr;  ///< "PAT_Progress.png" bar, child of the frame
   engine::Sprite* jarIcon = nullptr;         ///< "PAT_JarIcon.png"
   engine::Label* jarFillLabel = nullptr;     ///< HowMuchJarFill when the jar opened
-
-  /// The clock of a run, in seconds; the bar shows half of it in percent.
-  static constexpr int kRunSeconds = kTimeAttackSeconds;
 
  private:
   Hand_Indication*& hintSlot() override;
