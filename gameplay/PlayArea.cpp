@@ -17,8 +17,6 @@ namespace {
 
 engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
 
-constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
-
 }  // namespace
 
 PlayArea::PlayArea()

@@ -26,8 +26,6 @@ namespace {
 
 engine::SettingsStore& saved() { return engine::Director::instance().settings(); }
 
-constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
-constexpr engine::Color4B kBestScoreColour{69, 84, 142, 255};
 // The collision bitmask of the caps' bodies.
 constexpr std::uint32_t kCapMask = 1;
 constexpr const char* kFirstPlayCaption = "Drag to pour, lift to drop: fill to the marks";
@@ -75,11 +73,11 @@ engine::Sprite* addDialFrame(engine::Node* layer, engine::ProgressTimer*& dial) 
   return frame;
 }
 
-// The saved best score at (676, 965), two digits at least.
-engine::Label* addBestScoreLabel(engine::Node* layer) {
+// The saved best score at (676, 965), two digits at least, in `colour`.
+engine::Label* addBestScoreLabel(engine::Node* layer, engine::Color4B colour) {
   const int best = saved().getInt(SavedKey::kBestScore);
-  engine::Label* label = screen::addLabel(layer, screen::format("%d", best), 40,
-                                          layout::design(676, 965), kBestScoreColour);
+  engine::Label* label =
+      screen::addLabel(layer, screen::format("%d", best), 40, layout::design(676, 965), colour);
   if (best <= 9) label->setString(screen::format("0%d", best));
   return label;
 }
@@ -150,7 +148,7 @@ void PlayAreaBase::buildHeadUp() {
   highScoreTitle =
       screen::addLabel(this, "HIGH SCORE", 25, layout::design(669, 1002), kTitleColour);
   addStatusLabel();
-  bestScoreLabel = addBestScoreLabel(this);
+  bestScoreLabel = addBestScoreLabel(this, kNumberColour);
 }
 
 void PlayAreaBase::buildJar() {
@@ -179,14 +177,11 @@ void PlayAreaBase::buildJar() {
 
   const JarLayout& row = jars::layoutOf(jar);
   for (std::size_t m = 0; m < fillMarkers.size(); ++m) {
-    engine::Sprite* marker =
-        screen::addSprite(this, "PA_ProgressStatus_1.png", layout::design(267, 415));
+    engine::Sprite* marker = screen::addSprite(this, "PA_ProgressStatus_1.png",
+                                               layout::design(row.markers[m].x, row.markers[m].y));
     marker->setTag(0);
     marker->setVisible(rules_.markersShownAtStart);
     fillMarkers[m] = marker;
-  }
-  for (std::size_t m = 0; m < fillMarkers.size(); ++m) {
-    fillMarkers[m]->setPosition(layout::design(row.markers[m].x, row.markers[m].y));
   }
 }
 

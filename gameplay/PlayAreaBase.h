@@ -122,6 +122,10 @@ class PlayAreaBase : public ScreenLayer {
   /// dial, clear of its ring and of the back button.
   static constexpr float kStatusLeftX = 205;
   static constexpr float kStatusY = 975;
+  /// The status bar's two inks: its titles ("HIGH SCORE", the level) and its numbers (the best
+  /// score, the jar count).
+  static constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
+  static constexpr engine::Color4B kNumberColour{69, 84, 142, 255};
   /// The collision bitmask of the jar's body (the caps have 1).
   static constexpr std::uint32_t kJarMask = 2;
 

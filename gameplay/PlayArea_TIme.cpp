@@ -15,12 +15,6 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 
-namespace {
-
-constexpr engine::Color4B kJarCountColour{69, 84, 142, 255};
-
-}  // namespace
-
 PlayArea_TIme::PlayArea_TIme()
     // The overfill strips of time attack are four fifths as wide as level mode's.
     : PlayAreaBase({.self = scenes::Screen::kTimeAttack,
@@ -41,7 +35,7 @@ void PlayArea_TIme::addModeDisplay() {
   // number growing to the right of it, so that more digits never reach back over the icon.
   jarIcon = screen::addSprite(this, "PAT_JarIcon.png", layout::design(kStatusLeftX - 45, kStatusY));
   jarFillLabel = screen::addLabel(this, screen::format("%d", HowMuchJarFill), 50,
-                                  layout::design(kStatusLeftX, kStatusY), kJarCountColour);
+                                  layout::design(kStatusLeftX, kStatusY), kNumberColour);
   jarFillLabel->setAnchorPoint({0, 0.5f});
   timeBarBack = screen::addSprite(this, "PAT_Progress_back.png", layout::design(420, 110));
 
