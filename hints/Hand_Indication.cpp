@@ -1,6 +1,7 @@
 #include "hints/Hand_Indication.h"
 
 #include "app/LayoutScale.h"
+#include "app/ScreenParts.h"
 #include "engine/actions.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
@@ -61,9 +62,9 @@ bool Hand_Indication::init() {
   park(arrowSprite);
   arrowSprite->setAnchorPoint({0.5f, 0.0f});
 
-  // The caption: the game's font, in the ink of the status bar's best score, readable over the
-  // glass and the sea alike.
-  captionLabel = addChild(engine::Label::create("", "COUTURE-BLD.ttf", 30, true));
+  // The caption: the game's font, in a deeper shade of the status bar's number ink, readable
+  // over the glass and the sea alike.
+  captionLabel = addChild(engine::Label::create("", screen::kFont, 30, true));
   captionLabel->setTextColor({40, 52, 104, 255});
   captionLabel->setScale(meanScale());
   park(captionLabel);
