@@ -71,29 +71,29 @@ SdlRenderer::Impl::Impl(const Canvas& c, std::function<Picture()> read)
   painters = std::make_unique<WorkerPool>(std::min(c.bands, processors) - 1);
 }
 
-bool SdlRenderer::Impl::prepareTexture(const Picture& picture) {
+const SdlRenderer::Impl::PictureInfo* SdlRenderer::Impl::prepareTexture(const Picture& picture) {
   auto [info, isNew] = pictures.try_emplace(picture.id);
-  info->second.lastUsedFrame = frame;
-  if (!isNew) return true;
-  info->second.opaque = isOpaque(picture);
+  PictureInfo& p = info->second;
+  p.lastUsedFrame = frame;
+  if (!isNew) return &p;
+  p.opaque = isOpaque(picture);
   ++uploads;
   if (canvas) {
-    PictureInfo& p = info->second;
     p.width = picture.width;
     p.height = picture.height;
     p.shared = picture.weak_from_this().lock();
     if (!p.shared) p.copy = picture.rgba;
     p.texels = p.shared ? p.shared->rgba.data() : p.copy.data();
-    return true;
+    return &p;
   }
   Band& window = bands.front();
   SDL_Texture* texture = upload(window.sdl, picture, smoothTextures);
   if (texture == nullptr) {
     pictures.erase(info);
-    return false;
+    return nullptr;
   }
   window.textures.emplace(picture.id, texture);
-  return true;
+  return &p;
 }
 
 void SdlRenderer::Impl::releaseIdleTextures() {
@@ -305,12 +305,14 @@ void SdlRenderer::drawTriangles(const Picture* picture, std::span<const Vertex> 
     // A picture that failed to load draws nothing rather than a white box.
     const auto needed =
         static_cast<std::size_t>(picture->width) * static_cast<std::size_t>(picture->height) * 4;
-    if (picture->empty() || picture->rgba.size() < needed || !s.prepareTexture(*picture)) {
+    const Impl::PictureInfo* info =
+        picture->empty() || picture->rgba.size() < needed ? nullptr : s.prepareTexture(*picture);
+    if (info == nullptr) {
       s.vertices.resize(c.first);
       return;
     }
     c.picture = picture->id;
-    c.opaque = blend == BlendMode::kAlpha && fullAlpha && s.pictures[picture->id].opaque;
+    c.opaque = blend == BlendMode::kAlpha && fullAlpha && info->opaque;
   }
   c.rectangle = matchRectangle(std::span(s.vertices).subspan(c.first, c.count),
                                picture != nullptr ? picture->width : 0,

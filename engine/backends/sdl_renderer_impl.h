@@ -77,9 +77,9 @@ struct SdlRenderer::Impl {
   /// An offscreen frame buffer painted in software.
   Impl(const Canvas& canvas, std::function<Picture()> readBack);
 
-  /// Makes the texture of `picture` (the window's, or the texels) unless it has one; false on
-  /// failure.
-  bool prepareTexture(const Picture& picture);
+  /// Makes the texture of `picture` (the window's, or the texels) unless it has one; returns
+  /// what is kept of the picture, or nullptr on failure.
+  const PictureInfo* prepareTexture(const Picture& picture);
   void releaseIdleTextures();
   void releaseAllTextures();
   void drawOnWindow(Band& band) const;
