@@ -214,8 +214,7 @@ void Director::runFrame() {
     return;
   }
   const std::uint64_t frame = ++frameCount_;
-  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
-    if (o->isActive()) o->update(kFrameSeconds);
+  updateOverlays();
   dispatchQueuedInput(true);
   scheduler_->tick(kFrameSeconds, frame);
   actionManager_->update(kFrameSeconds);
@@ -238,10 +237,15 @@ void Director::runOverlayFrame() {
   // The game stands still in the background (under a full-screen video, say): what the
   // platform shows over it goes on, and the still game is drawn beneath it.
   if (!hasActiveOverlay()) return;
-  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
-    if (o->isActive()) o->update(kFrameSeconds);
+  updateOverlays();
   dispatchQueuedInput(false);
   drawFrame();
+}
+
+void Director::updateOverlays() {
+  // A copy: an overlay's update may add or remove overlays.
+  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
+    if (o->isActive()) o->update(kFrameSeconds);
 }
 
 void Director::drawFrame() {

@@ -149,6 +149,8 @@ class Director {
   struct Impl;
   void applyPendingSceneChange();
   void runOverlayFrame();
+  /// Steps the active platform overlays by one frame.
+  void updateOverlays();
   /// Overlays see queued input first; what they leave goes to the game, or, while it stands
   /// still (`gameRuns` false), stays queued for its next frame.
   void dispatchQueuedInput(bool gameRuns);
