@@ -208,11 +208,11 @@ struct SdlPlatform::Impl {
     Director::instance().runFrame();
     overlay->noteFrameWork(secondsSince(start));
   }
-  // Runs the frames that `elapsed` seconds of wall time made due (none while the game stands
-  // still), at most up to frame `lastFrame`; returns how many ran.
+  // Runs the frames that `elapsed` seconds of wall time made due (none while nothing plays),
+  // at most up to frame `lastFrame`; returns how many ran.
   int runDueFrames(SdlPlatform& self, double elapsed, std::uint64_t lastFrame) {
     Director& director = Director::instance();
-    if (!director.isAnimating()) {
+    if (!wantsFrames()) {
       pacer.reset();
       return 0;
     }

@@ -17,7 +17,9 @@
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/layer.h"
+#include "engine/lifecycle.h"
 #include "engine/picture_cache.h"
+#include "engine/platform_overlay.h"
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
@@ -314,6 +316,28 @@ TEST_F(WindowPlatformTest, MinimisingOrLosingFocusSendsTheGameToTheBackgroundOnc
     EXPECT_EQ(Director::instance().isAnimating(), !step.background) << "after step " << index;
   }
   EXPECT_TRUE(log().empty()) << "the click that goes on is not the game's";
+}
+
+// A full-screen platform screen (a rewarded video) stops the game under it, but it goes on
+// playing in the window loop until the player closes it.
+TEST_F(WindowPlatformTest, APlatformScreenOverTheStoppedGameGoesOnPlaying) {
+  ASSERT_TRUE(platform_);
+  struct Screen : engine::PlatformOverlay {
+    double played = 0;
+    bool isActive() const override { return true; }
+    void update(float dt) override { played += dt; }
+    void draw(engine::Renderer&, engine::Size) override {}
+  } screen;
+  Director& d = Director::instance();
+  d.addOverlay(&screen);
+  d.lifecycle().setHidden(engine::HiddenBy::kPlatformScreen, true);
+  ASSERT_FALSE(d.isAnimating());
+  const std::uint64_t gameFrames = d.getFrameCount();
+  for (int turn = 0; turn < 30; ++turn) ASSERT_TRUE(platform_->advance(1.0 / 60.0));
+  EXPECT_NEAR(screen.played, 0.5, 0.05);
+  EXPECT_EQ(d.getFrameCount(), gameFrames) << "the game stands still under the screen";
+  d.lifecycle().setHidden(engine::HiddenBy::kPlatformScreen, false);
+  d.removeOverlay(&screen);
 }
 
 TEST_F(WindowPlatformTest, LosingTheFocusShowsAPauseNoticeUntilAClick) {
