@@ -68,11 +68,13 @@ void PlayArea::markerChime() {
 
 void PlayArea::routeFailure() {
   ++LevelFailedCounter;
-  if (LevelFailedCounter % 4 != 0) {
+  // Every fourth failure offers a rewarded video over the level, which stays as it is; at level
+  // 1 the video would keep exactly what a replay gives for free, so that failure (still counted)
+  // goes to the game-over screen like the others.
+  if (LevelFailedCounter % 4 != 0 || LevelCounter <= 1) {
     LevelCounter = 1;
     scenes::replace(scenes::Screen::kGameOver);
     return;
   }
-  // Every fourth failure offers a rewarded video over the level, which stays as it is.
   scenes::layVideoOfferOver(this);
 }

@@ -54,6 +54,29 @@ TEST(VideoOfferRoute, FourthAndEighthFailuresOfferTheVideoTheOthersResetTheLevel
   }
 }
 
+TEST(VideoOfferRoute, AtLevelOneTheFourthFailureGoesToGameOverAndStillCounts) {
+  // At level 1 the video would keep what a replay gives anyway.
+  struct Case {
+    int level;
+    bool offered;
+  };
+  for (const Case c : {Case{1, false}, Case{2, true}}) {
+    SCOPED_TRACE(c.level);
+    engine::testing::Harness h;
+    resetGameGlobals();
+    launchToLevel(h);
+    LevelFailedCounter = 3;
+    LevelCounter = c.level;
+    ASSERT_TRUE(shell_test::pourTooFewAndFail(h));
+    EXPECT_EQ(LevelFailedCounter, 4);
+    EXPECT_EQ(h.findFirst<VideoPopup>() != nullptr, c.offered);
+    if (!c.offered) {
+      EXPECT_TRUE(h.advanceUntil([&] { return h.findFirst<GameOver>() != nullptr; }, 1.0));
+      EXPECT_EQ(LevelCounter, 1);
+    }
+  }
+}
+
 class VideoOfferTest : public ShellTest {
  protected:
   VideoOfferTest() {
