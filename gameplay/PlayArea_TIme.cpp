@@ -15,6 +15,13 @@
 #include "engine/progress_timer.h"
 #include "engine/sprite.h"
 
+namespace {
+
+// The bar shows half the seconds left, in whole per cents: 199 and 198 both show 99.
+float barPercent(int secondsLeft) { return static_cast<float>(secondsLeft / 2); }
+
+}  // namespace
+
 PlayArea_TIme::PlayArea_TIme()
     // The overfill strips of time attack are four fifths as wide as level mode's.
     : PlayAreaBase({.self = scenes::Screen::kTimeAttack,
@@ -44,12 +51,12 @@ void PlayArea_TIme::addModeDisplay() {
   bar->setType(engine::ProgressType::kBar);
   bar->setMidpoint({0, 0});
   bar->setBarChangeRate({1, 0});
-  bar->setPercentage(100);
+  // The time left from the first frame on: a new jar of a run under way never shows a full bar.
+  bar->setPercentage(barPercent(ProgressTime));
   const engine::Size frame = timeBarBack->getContentSize();
   bar->setPosition(frame.width / 2, frame.height / 2);
   timeBar = timeBarBack->addChild(std::move(bar));
 
-  // A new jar starts with a full bar and shows the true time from its first tick on.
   schedule(&PlayArea_TIme::ReduceProgress, 1.0f);
 }
 
@@ -64,8 +71,7 @@ void PlayArea_TIme::placeForTallScreen() {
 
 void PlayArea_TIme::ReduceProgress() {
   --ProgressTime;
-  // Whole per cents, truncated: 199 and 198 both show 99.
-  timeBar->setPercentage(static_cast<float>(ProgressTime / 2));
+  timeBar->setPercentage(barPercent(ProgressTime));
   if (ProgressTime > 0) return;
   // Out of time: the run ends in this tick, without the second's wait of a failed jar. A jar
   // that has already failed keeps its own reason.

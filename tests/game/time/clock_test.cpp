@@ -17,7 +17,7 @@ namespace {
 
 using ClockTest = TimeTest;
 
-TEST_F(ClockTest, TheFirstTickComesAfterOneSecondAndTheBarShowsHalfTheSecondsTruncated) {
+TEST_F(ClockTest, TheBarShowsHalfTheSecondsTruncatedFromTheFirstFrameAndTicksAfterOneSecond) {
   struct Case {
     int before, after;
     float percent;
@@ -27,9 +27,10 @@ TEST_F(ClockTest, TheFirstTickComesAfterOneSecondAndTheBarShowsHalfTheSecondsTru
     SCOPED_TRACE(c.before);
     ProgressTime = c.before;
     PlayArea_TIme* a = startJar();
+    EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), static_cast<float>(c.before / 2));
     h.frames(59);
     EXPECT_EQ(ProgressTime, c.before);
-    EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), 100);
+    EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), static_cast<float>(c.before / 2));
     h.frames(1);
     EXPECT_EQ(ProgressTime, c.after);
     EXPECT_FLOAT_EQ(a->timeBar->getPercentage(), c.percent);

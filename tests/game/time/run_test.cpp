@@ -45,14 +45,15 @@ TEST_F(RunTest, AFilledJarCountsAndBringsTheNextJarWithTheClockGoingOn) {
   EXPECT_EQ(LevelCounter, 4);
   EXPECT_EQ(h.settings().getInt("WhichJarCome"), 6);
 
-  // The next jar: a full bar, the count of the jars filled before it, the clock as it was.
+  // The next jar: the count of the jars filled before it, the clock as it was, and its bar
+  // showing the time left from its first frame.
   PlayArea_TIme* next = area();
   ASSERT_NE(next, nullptr);
   EXPECT_EQ(next->fishCount, 0);
   EXPECT_EQ(next->jarFillLabel->getString(), "3");
-  EXPECT_FLOAT_EQ(next->timeBar->getPercentage(), 100);
   const int left = ProgressTime;
   EXPECT_LT(left, 200);
+  EXPECT_FLOAT_EQ(next->timeBar->getPercentage(), static_cast<float>(left / 2));
   h.seconds(1.0);
   EXPECT_EQ(ProgressTime, left - 1);
   EXPECT_FLOAT_EQ(next->timeBar->getPercentage(), static_cast<float>((left - 1) / 2));
