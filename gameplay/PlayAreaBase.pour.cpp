@@ -3,6 +3,8 @@
 
 #include "gameplay/PlayAreaBase.h"
 
+#include <cstdint>
+
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "engine/actions.h"
@@ -19,6 +21,9 @@ void playButtonSound() {
 }
 
 void goToMainMenu() { scenes::replace(scenes::Screen::kMainMenu); }
+
+// How the two buttons look once they take no taps: faded into the status bar and the table.
+constexpr std::uint8_t kInactiveOpacity = 110;
 
 }  // namespace
 
@@ -79,8 +84,10 @@ void PlayAreaBase::onTouchEnded(engine::Touch& touch) {
 void PlayAreaBase::dropPour() {
   isPouring = false;
   isDropped = true;
-  // No touch and no key reaches any screen for the rest of the jar.
+  // No touch and no key reaches any screen for the rest of the jar, and the buttons say so.
   Touch_Disable();
+  backButton->setOpacity(kInactiveOpacity);
+  fishButton->setOpacity(kInactiveOpacity);
   schedule(&PlayAreaBase::PufferTextureChange, 0.03f);
   // Each marker shows 0.5 s from now (already shown where the mode shows them from the start).
   namespace act = engine::actions;

@@ -73,6 +73,27 @@ TEST_F(PourTest, ReleasingWithNineFishKeepsThePourGoing) {
   for (engine::Sprite* m : a->fillMarkers) EXPECT_TRUE(m->isVisible());
 }
 
+TEST_F(PourTest, AfterTheDropBothButtonsLookInactiveUntilTheOutcome) {
+  PlayArea* a = startLevel();
+  waitForInput();
+  pour(9);  // not dropped yet: the buttons still act
+  EXPECT_EQ(a->backButton->getOpacity(), 255);
+  EXPECT_EQ(a->fishButton->getOpacity(), 255);
+  h.touchDown(onSpawnLine(400));
+  pourTo(12, 400);
+  h.touchUp(onSpawnLine(400));
+  ASSERT_TRUE(dropped(a));
+  // Through the puffing and the checks, until the jar has failed.
+  bool dimAllAlong = true;
+  ASSERT_TRUE(h.advanceUntil(
+      [&] {
+        dimAllAlong &= a->backButton->getOpacity() < 128 && a->fishButton->getOpacity() < 128;
+        return a->isScheduled(&PlayArea::callLevelFail);
+      },
+      15.0));
+  EXPECT_TRUE(dimAllAlong);
+}
+
 TEST_F(PourTest, OneFishPerGateAndOnePourSoundPerSecond) {
   PlayArea* a = startLevel();
   waitForInput();
