@@ -144,6 +144,10 @@ engine::Result<CommandLine> parseCommandLine(std::span<const std::string_view> a
       o.help = true;
       continue;
     }
+    if (arg == "--version") {
+      o.version = true;
+      continue;
+    }
     if (arg == "--headless") {
       o.headless = true;
       continue;
@@ -184,11 +188,13 @@ Options:
                         headless without it: one shot at the end)
   --seed N              seed of the game's random engine (same seed, same game)
   --data-dir DIR        folder of the saved progress (default: $XDG_DATA_HOME/quillmoor)
-  --assets DIR          folder the pictures, sounds and font are read from
+  --assets DIR          folder of the game's data (pictures, sounds, font); default: the
+                        data installed beside the program, else the build tree's
   --window WxH          window (or headless frame) size in pixels, default 540x924; a window of
                         another shape shows the game letterboxed
   --ads K=V,...         the stand-in rewarded video: fill=fills|no-fill|never-answers,
                         video_seconds=N, worker_thread=on|off, app_id=..., unit.rewarded=...
+  --version             the version
   --help                this text
 
 Examples:
@@ -197,7 +203,8 @@ Examples:
   )",
                   program, R"( --window 360x960 --data-dir /tmp/quill
 Exit codes: 0 done, 1 could not start (no display, no window) or a screenshot could not be
-saved, 2 bad command line (also a folder it names that cannot be made or written).
+saved, 2 bad command line (also a folder it names that cannot be made or written) or no
+game data.
 )"});
 }
 

@@ -17,6 +17,7 @@ namespace desktop {
 /// Everything the command line can ask for.
 struct CommandLine {
   bool help = false;                    ///< --help: print the usage and stop
+  bool version = false;                 ///< --version: print the version and stop
   bool headless = false;                ///< --headless: no window, frames as fast as the CPU allows
   std::optional<double> seconds;        ///< --seconds N: game seconds to run, then quit
   std::filesystem::path screenshotDir;  ///< --screenshot DIR: where screenshots go (empty: none)

@@ -9,6 +9,7 @@
 #include "app/GameGlobals.h"
 #include "app/StartHook.h"
 #include "command_line.h"
+#include "data_folder.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
@@ -35,16 +36,26 @@ int main(int argc, char** argv) {
     std::fputs(desktop::usageText("quillmoor").c_str(), stdout);
     return 0;
   }
+  if (options.version) {
+    std::puts("quillmoor " QUILL_VERSION);
+    return 0;
+  }
 
   // Everything on the command line is checked before anything is written or loaded.
+  const auto data =
+      desktop::findDataFolder({options.assets, desktop::runningExecutable(),
+                               QUILL_DATA_FROM_PROGRAM, QUILL_BUILT_IN, QUILL_BUILD_TREE_DATA});
+  if (!data) {
+    std::fprintf(stderr, "quillmoor: %s\n", data.error().c_str());
+    return 2;
+  }
   if (const auto prepared = desktop::prepareFolders(options); !prepared) {
     std::fprintf(stderr, "quillmoor: %s\n", prepared.error().c_str());
     return 2;
   }
 
   engine::Director& director = engine::Director::instance();
-  director.setAssetFolder(options.assets.empty() ? std::filesystem::path(QUILL_DEFAULT_ASSET_DIR)
-                                                 : options.assets);
+  director.setAssetFolder(*data);
   if (!options.dataDir.empty()) {
     director.setSettingsStore(
         std::make_unique<engine::SettingsStore>(options.dataDir / "settings.dat"));

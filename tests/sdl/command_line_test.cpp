@@ -37,6 +37,8 @@ TEST(CommandLine, EveryOptionSetsItsField) {
   EXPECT_FALSE(none->headless);
   EXPECT_FALSE(none->seconds);
   EXPECT_TRUE(parse({"-h"})->help);
+  EXPECT_TRUE(parse({"--version"})->version);
+  EXPECT_FALSE(none->version);
   EXPECT_EQ(parse({"--seed", "4294967295"})->seed, 4294967295u);
 }
 
@@ -76,7 +78,7 @@ TEST(CommandLine, MistakesAreNamed) {
 TEST(CommandLine, HelpNamesEveryOption) {
   const std::string text = usageText("quillmoor");
   for (const char* option : {"--headless", "--seconds", "--screenshot", "--shot-times", "--seed",
-                             "--data-dir", "--assets", "--window", "--help"}) {
+                             "--data-dir", "--assets", "--window", "--version", "--help"}) {
     EXPECT_NE(text.find(option), std::string::npos) << option;
   }
 }
