@@ -4,6 +4,7 @@ int LevelCounter = 1;
 int WhichJarCNT = 0;
 int whichFishSelect = 1;
 int HowFail = 0;
+int FailedJarFish = 0;
 int CurrentScore = 0;
 int LevelFailedCounter = 0;
 int ProgressTime = kTimeAttackSeconds;
@@ -25,6 +26,7 @@ void resetGameGlobals() {
   WhichJarCNT = 0;
   whichFishSelect = 1;
   HowFail = 0;
+  FailedJarFish = 0;
   CurrentScore = 0;
   LevelFailedCounter = 0;
   ProgressTime = kTimeAttackSeconds;

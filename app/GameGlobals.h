@@ -14,6 +14,7 @@ extern int LevelCounter;        ///< level number shown in level mode; starts at
 extern int WhichJarCNT;         ///< jar (1..50) of the play area being built
 extern int whichFishSelect;     ///< chosen fish skin (1..30)
 extern int HowFail;             ///< last failure, one of HowFailed
+extern int FailedJarFish;       ///< fish poured into the jar that ended the last game
 extern int CurrentScore;        ///< puffer count of the last completed jar
 extern int LevelFailedCounter;  ///< failed levels since launch; every fourth offers a video
 extern int ProgressTime;        ///< time-attack seconds left (kTimeAttackSeconds at a start)

@@ -149,6 +149,21 @@ void PlayAreaBase::buildHeadUp() {
       screen::addLabel(this, "HIGH SCORE", 25, layout::design(669, 1002), kTitleColour);
   addStatusLabel();
   bestScoreLabel = addBestScoreLabel(this, kNumberColour);
+  addPourCount();
+}
+
+void PlayAreaBase::addPourCount() {
+  // A small fish and the number poured, in the status bar where it never covers the jar or sits
+  // under the finger; hidden until the first fish and again once the jar is decided.
+  pourCountLabel =
+      screen::addLabel(this, "0", 50, layout::design(kPourCountX, kStatusY), kNumberColour);
+  pourCountLabel->setAnchorPoint({0, 0.5f});
+  auto icon = engine::Sprite::create("Small_Fish.png");
+  icon->setScale(0.7f);
+  const engine::Size text = pourCountLabel->getContentSize();
+  icon->setPosition(-icon->getContentSize().width * 0.4f, text.height / 2);
+  pourCountLabel->addChild(std::move(icon));
+  pourCountLabel->setVisible(false);
 }
 
 void PlayAreaBase::buildJar() {

@@ -4,10 +4,12 @@
 #include "gameplay/PlayAreaBase.h"
 
 #include <memory>
+#include <string>
 
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
+#include "engine/label.h"
 #include "engine/physics_body.h"
 #include "engine/physics_joint_distance.h"
 #include "engine/physics_joint_spring.h"
@@ -53,6 +55,8 @@ void PlayAreaBase::SpawnFish(std::string name, engine::Vec2 position) {
   sprite->setScale(0.4f * ScaleX(), 0.4f * ScaleY());
   fish[n] = addChild(std::move(sprite), 0);
   engine::physicsWorldOf(this)->addJoint(jarSpring(jarSprite, fish[n]));
+  pourCountLabel->setString(std::to_string(n));
+  pourCountLabel->setVisible(true);
 }
 
 void PlayAreaBase::PufferTextureChange() {

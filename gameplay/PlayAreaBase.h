@@ -99,6 +99,7 @@ class PlayAreaBase : public ScreenLayer {
   engine::Sprite* spawnPoint = nullptr;            ///< invisible marker of the next spawn
   engine::Label* highScoreTitle = nullptr;         ///< "HIGH SCORE"
   engine::Label* bestScoreLabel = nullptr;         ///< saved best score, two digits at least
+  engine::Label* pourCountLabel = nullptr;         ///< the live count: fish poured so far
   engine::Sprite* backButton = nullptr;            ///< "back-button.png"
   engine::Sprite* fishButton = nullptr;            ///< "PA_FIshBtn.png"
   engine::Sprite* jarSprite = nullptr;             ///< "Fish_Jar_%d.png" with its body
@@ -122,6 +123,8 @@ class PlayAreaBase : public ScreenLayer {
   /// dial, clear of its ring and of the back button.
   static constexpr float kStatusLeftX = 205;
   static constexpr float kStatusY = 975;
+  /// Where the pour's count starts (design units): right of the dial, left of the high score.
+  static constexpr float kPourCountX = 500;
   /// The status bar's two inks: its titles ("HIGH SCORE", the level) and its numbers (the best
   /// score, the jar count).
   static constexpr engine::Color4B kTitleColour{133, 153, 151, 255};
@@ -157,6 +160,7 @@ class PlayAreaBase : public ScreenLayer {
   void chooseJar();
   void buildHeadUp();
   void buildJar();
+  void addPourCount();
   void dropPour();
   void reachMarker(engine::Sprite* marker);
   void failJar(int howFail);

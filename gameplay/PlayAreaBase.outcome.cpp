@@ -13,6 +13,7 @@
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
+#include "engine/label.h"
 #include "engine/physics_shape_cache.h"
 #include "engine/progress_actions.h"
 #include "engine/progress_timer.h"
@@ -77,6 +78,7 @@ void PlayAreaBase::reachMarker(engine::Sprite* marker) {
 }
 
 void PlayAreaBase::LevelCompleted() {
+  pourCountLabel->setVisible(false);
   ++LevelCounter;
   unlockNextJar();
   CurrentScore = puffedCount;
@@ -107,6 +109,7 @@ void PlayAreaBase::NotEnoughMethod() {
 
 void PlayAreaBase::failJar(int howFail) {
   stopJar();
+  pourCountLabel->setVisible(false);
   HowFail = howFail;
   scheduleOnce(&PlayAreaBase::callLevelFail, 1.0f);
 }
@@ -120,6 +123,8 @@ void PlayAreaBase::stopJar() {
 }
 
 void PlayAreaBase::callLevelFail() {
+  // What the game-over popup tells the player: how many fish this jar took.
+  FailedJarFish = fishCount;
   shapeCacheSlot()->removeAllShapes();
   routeFailure();
 }

@@ -9,6 +9,7 @@
 #include "engine/label.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
+#include "screens/FailAdvice.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ bool GameOver::init() {
   scoreLabel->setPosition(layout::design(395, 548));
   scoreLabel->setTextColor({58, 175, 31, 255});
   layout::setNormalScale(scoreLabel);
+  // In the popup's room under the replay button.
+  adviceLabel = addFailAdvice(this, 384, 310);
 
   engine::SettingsStore& saved = director().settings();
   if (CurrentScore > saved.getInt(SavedKey::kBestScore)) {

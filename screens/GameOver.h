@@ -32,4 +32,5 @@ class GameOver : public ScreenLayer {
   engine::Sprite* reasonSprite = nullptr;  ///< "GO_Not_Enough.png" or "GO_OverFill.png"
   engine::Sprite* replayButton = nullptr;  ///< "GO_Replay.png"
   engine::Label* scoreLabel = nullptr;     ///< CurrentScore as it was when the screen opened
+  engine::Label* adviceLabel = nullptr;    ///< the lost jar's count and which way to go
 };

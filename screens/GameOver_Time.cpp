@@ -7,6 +7,7 @@
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/sprite.h"
+#include "screens/FailAdvice.h"
 
 namespace {
 
@@ -43,6 +44,8 @@ bool GameOver_Time::init() {
                                 layout::design(390, 670), kScoreColour);
   jarCountLabel = screen::addLabel(this, screen::format("%d", HowMuchJarFill), 80,
                                    layout::design(390, 460), kScoreColour);
+  // Between the jar count's box and the replay button: the popup has no room under the button.
+  adviceLabel = addFailAdvice(this, 390, 390);
 
   if (isIphon5) layout::applyTallScreenFit(this, bgSprite);
   finishInputSetup();

@@ -34,4 +34,5 @@ class GameOver_Time : public ScreenLayer {
   engine::Sprite* replayButton = nullptr;  ///< "GO_Replay.png"
   engine::Label* scoreLabel = nullptr;     ///< CurrentScore: the last filled jar's puffers
   engine::Label* jarCountLabel = nullptr;  ///< HowMuchJarFill: the jars filled in the run
+  engine::Label* adviceLabel = nullptr;    ///< the count of the jar that ended the run, and why
 };

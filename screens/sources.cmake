@@ -1,4 +1,5 @@
 list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/FailAdvice.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameOver.cpp
   ${CMAKE_CURRENT_LIST_DIR}/GameOver_Time.cpp
   ${CMAKE_CURRENT_LIST_DIR}/Main_Screen.cpp
