@@ -15,12 +15,7 @@ pkg_check_modules(PUGIXML REQUIRED IMPORTED_TARGET pugixml)
 pkg_check_modules(CAIRO REQUIRED IMPORTED_TARGET cairo)
 find_package(Threads REQUIRED)
 
-# Chipmunk2D 7 ships no pkg-config file on Debian.
-find_path(CHIPMUNK_INCLUDE_DIR chipmunk/chipmunk.h REQUIRED)
-find_library(CHIPMUNK_LIBRARY chipmunk REQUIRED)
-add_library(chipmunk::chipmunk UNKNOWN IMPORTED)
-set_target_properties(chipmunk::chipmunk PROPERTIES IMPORTED_LOCATION "${CHIPMUNK_LIBRARY}"
-                      INTERFACE_INCLUDE_DIRECTORIES "${CHIPMUNK_INCLUDE_DIR}")
+include(${CMAKE_CURRENT_LIST_DIR}/Chipmunk.cmake)
 
 if(PROJECT_IS_TOP_LEVEL)
   find_package(GTest REQUIRED)
