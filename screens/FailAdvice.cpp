@@ -3,6 +3,8 @@
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
+#include "engine/audio_engine.h"
+#include "engine/director.h"
 #include "engine/label.h"
 
 namespace {
@@ -28,6 +30,7 @@ std::string failAdvice(int howFail, int fish) {
 }
 
 engine::Label* addFailAdvice(engine::Node* popup, float x, float y) {
+  engine::Director::instance().audio().playEffect("jar_lost.mp3", false, 1.0f, 0.0f, 1.0f);
   return screen::addLabel(popup, failAdvice(HowFail, FailedJarFish), 40, layout::design(x, y),
                           kAdviceColour);
 }

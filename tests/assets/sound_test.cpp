@@ -58,10 +58,10 @@ TEST_F(Sounds, EveryEffectIsAudibleAndNoneClips) {
   const struct {
     const char* name;
     double minSeconds, maxSeconds;
-  } cases[] = {{"tap button.mp3", 0.05, 0.4},    {"drop1 (2).mp3", 0.1, 0.6},
-               {"put_in_fridge.mp3", 0.8, 1.3},  {"Effect_star.mp3", 0.3, 1.2},
-               {"tool_particle.mp3", 0.3, 1.2},  {"cheer.mp3", 1.0, 3.0},
-               {"PufferFishBGMusic.mp3", 30, 40}};
+  } cases[] = {{"tap button.mp3", 0.05, 0.4},   {"drop1 (2).mp3", 0.1, 0.6},
+               {"put_in_fridge.mp3", 0.8, 1.3}, {"Effect_star.mp3", 0.3, 1.2},
+               {"tool_particle.mp3", 0.3, 1.2}, {"cheer.mp3", 1.0, 3.0},
+               {"jar_lost.mp3", 0.5, 1.2},      {"PufferFishBGMusic.mp3", 30, 40}};
   for (const auto& c : cases) {
     const std::vector<double> s = decode(c.name);
     ASSERT_FALSE(s.empty()) << c.name;

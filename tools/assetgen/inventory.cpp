@@ -40,7 +40,7 @@ std::vector<AssetName> assetInventory() {
       "Hand_Indication.png", "round_indication.png", "arrow.png",
       // Sounds, font, particles and bodies.
       "PufferFishBGMusic.mp3", "tap button.mp3", "drop1 (2).mp3", "put_in_fridge.mp3",
-      "Effect_star.mp3", "tool_particle.mp3", "cheer.mp3", "COUTURE-BLD.ttf",
+      "Effect_star.mp3", "tool_particle.mp3", "cheer.mp3", "jar_lost.mp3", "COUTURE-BLD.ttf",
       "Tool_Completion.plist", "PhaseCompleteParticle.plist", "PufferFish.plist"};
   std::vector<AssetName> out;
   for (const char* name : kNamed) out.push_back({name, kindOf(name)});

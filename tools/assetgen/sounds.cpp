@@ -154,6 +154,17 @@ Track cheer() {
   return t;
 }
 
+// A lost jar: two soft notes that sag, a falling "aww", short and never harsh, so that a
+// player who fails often does not come to dread it.
+Track jarLost() {
+  Track t(0.9);
+  t.tone(0, 0.22, midiToHz(67), 0.3, kSoftPad, 0.01, 0.12, midiToHz(66));
+  t.tone(0.24, 0.5, midiToHz(63), 0.3, kSoftPad, 0.01, 0.3, midiToHz(60));
+  t.pluck(0.24, midiToHz(51), 0.2, 0.25, {1.0, 0.3});
+  t.normalise(kPeak);
+  return t;
+}
+
 }  // namespace
 
 void makeSounds(const std::string& outDir, std::vector<std::string>& written) {
@@ -167,7 +178,8 @@ void makeSounds(const std::string& outDir, std::vector<std::string>& written) {
                 {"put_in_fridge.mp3", pour, 96},
                 {"Effect_star.mp3", starChime, 96},
                 {"tool_particle.mp3", sparkle, 96},
-                {"cheer.mp3", cheer, 96}};
+                {"cheer.mp3", cheer, 96},
+                {"jar_lost.mp3", jarLost, 96}};
   for (const auto& s : sounds) {
     encodeMp3(s.make(), outDir + "/" + s.name, s.kbps);
     written.push_back(s.name);

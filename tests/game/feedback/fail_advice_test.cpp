@@ -1,13 +1,15 @@
 // A game-over popup says how many fish the lost jar took and which way to go, in both modes:
 // "pour longer" when it was not enough, "lift sooner" when a fish spilled, and in time attack
-// that the clock ran out.
+// that the clock ran out; and it sounds the lost jar as it opens.
 
+#include <cstddef>
 #include <string>
 #include <vector>
 
 #include <gtest/gtest.h>
 
 #include "engine/label.h"
+#include "engine/recording_audio_engine.h"
 #include "mode.h"
 
 namespace {
@@ -39,7 +41,11 @@ TYPED_TEST(FailAdviceTest, ThePopupSaysTheCountAndWhichWayToGo) {
     this->h.touchDown(finger);
     this->pourTo(loss.fish, mid);
     if (loss.lift) this->h.touchUp(finger);
-    auto* popup = this->popup(30.0);
+    const std::size_t soundsBefore = this->h.audio().countEffects("jar_lost.mp3");
+    ASSERT_TRUE(this->h.advanceUntil([this] { return this->area() == nullptr; }, 30.0));
+    // The lost jar sounds once, as its popup opens.
+    EXPECT_EQ(this->h.audio().countEffects("jar_lost.mp3"), soundsBefore + 1);
+    auto* popup = this->popup(1.0);
     ASSERT_NE(popup, nullptr);
     ASSERT_NE(popup->adviceLabel, nullptr);
     EXPECT_EQ(popup->adviceLabel->getString(), loss.says);
