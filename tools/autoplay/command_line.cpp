@@ -30,6 +30,10 @@ const char* usageText() {
   quillmoor_autoplay --shots DIR
       pictures of a fresh install's first level (before the pour, puffing, the won dial)
       and of the game-over screen
+  quillmoor_autoplay --learner [--seeds N] [--levels L] [--jobs K]
+      a new player who learns from what the screen says, from a fresh install for each seed
+      1..N (default 100) until level L + 1 (default 5): one line per seed on stderr, the
+      tries each level took as Markdown (docs/learner.md)
 Options: --assets DIR (asset folder), --physics SUBSTEPS,ITERATIONS (try other solver
 settings for the play area's world), --help.
 Prints one line per level: jar, fish poured, puffed, outcome, game time.
@@ -40,6 +44,9 @@ ParsedOptions parseOptions(int argc, char** argv) {
   ParsedOptions out;
   Options& o = out.options;
   bool modeGiven = false;
+  bool learner = false;
+  bool levelsGiven = false;
+  std::string_view notForLearner;  // an option that sets what the learner chooses itself
   for (int i = 1; i < argc; ++i) {
     const std::string_view arg = argv[i];
     const auto value = [&](std::string_view& v) {
@@ -55,17 +62,24 @@ ParsedOptions parseOptions(int argc, char** argv) {
     } else if (arg == "--table") {
       o.mode = Mode::kTable;
       modeGiven = true;
+    } else if (arg == "--learner") {
+      learner = true;
+    } else if (arg == "--seeds") {
+      ok = value(v) && readInto(v, o.seeds) && o.seeds > 0;
     } else if (arg == "--levels") {
       o.mode = Mode::kLevels;
       modeGiven = true;
+      levelsGiven = true;
       ok = value(v) && readInto(v, o.levels) && o.levels > 0;
     } else if (arg == "--jar" || arg == "--sweep") {
       o.mode = arg == "--jar" ? Mode::kJar : Mode::kSweep;
       modeGiven = true;
       ok = value(v) && readInto(v, o.jar) && jars::hasRow(o.jar);
     } else if (arg == "--seed") {
+      notForLearner = "--seed";
       ok = value(v) && readInto(v, o.seed);
     } else if (arg == "--count") {
+      notForLearner = "--count";
       ok = value(v) && readInto(v, o.count) && o.count >= PlayArea::kFewestFish &&
            o.count <= PlayArea::kMostFish;
     } else if (arg == "--jobs") {
@@ -102,7 +116,21 @@ ParsedOptions parseOptions(int argc, char** argv) {
       return out;
     }
   }
-  if (!modeGiven) out.error = "say --levels N, --jar J, --sweep J, --table or --shots DIR";
+  if (learner) {
+    if (modeGiven && o.mode != Mode::kLevels) {
+      out.error = "--learner is a mode of its own: leave out --jar, --sweep, --table and --shots";
+    } else if (!notForLearner.empty()) {
+      out.error = std::string(notForLearner) +
+                  " does not go with --learner: it plays seeds 1..N (--seeds N) and chooses "
+                  "its own pours";
+    }
+    o.mode = Mode::kLearner;
+    if (!levelsGiven) o.levels = 5;
+    return out;
+  }
+  if (!modeGiven) {
+    out.error = "say --levels N, --jar J, --sweep J, --table, --shots DIR or --learner";
+  }
   return out;
 }
 

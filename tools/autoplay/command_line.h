@@ -7,15 +7,16 @@
 
 namespace autoplay {
 
-enum class Mode { kHelp, kLevels, kJar, kSweep, kTable, kShots };
+enum class Mode { kHelp, kLevels, kJar, kSweep, kTable, kShots, kLearner };
 
 struct Options {
   Mode mode = Mode::kHelp;
-  int levels = 1;                   ///< --levels N
+  int levels = 1;                   ///< --levels N (learner mode: 5 unless given)
+  int seeds = 100;                  ///< --seeds N (learner mode): seeds 1 to N
   std::uint32_t seed = 5489u;       ///< --seed S (levels mode)
   int count = 60;                   ///< --count C: fish poured per level
   int jar = 0;                      ///< --jar J
-  int jobs = 0;                     ///< --jobs K (table mode; 0: one per processor)
+  int jobs = 0;                     ///< --jobs K (table and learner modes; 0: one per processor)
   std::filesystem::path framesDir;  ///< --frames DIR, --shots DIR: save frames there
   double frameEvery = 1.0;          ///< --every S: seconds between saved frames
   std::filesystem::path assets;     ///< --assets DIR

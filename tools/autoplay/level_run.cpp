@@ -40,12 +40,8 @@ bool replay(engine::testing::Harness& h, bool videoOffer) {
 }  // namespace
 
 bool playLevels(const Options& o) {
-  engine::testing::HarnessOptions harnessOptions;
-  harnessOptions.seed = o.seed;
-  harnessOptions.assets = o.assets;
-  engine::testing::Harness harness(harnessOptions);
-  launchGame();
-  harness.run(PlayArea::createScene());
+  const auto started = startFirstLevel(o.seed, o.assets);
+  engine::testing::Harness& harness = *started;
 
   Autoplayer bot(harness);
   FrameSaver frames(o.framesDir, o.frameEvery);

@@ -11,6 +11,8 @@
 //       the solvability table of every jar a level can draw (docs/jars.md).
 //   quillmoor_autoplay --shots DIR
 //       offscreen pictures of a level and of the game-over screen.
+//   quillmoor_autoplay --learner [--seeds N] [--levels L]
+//       a new player learning from the screen, over seeds 1..N (docs/learner.md).
 //
 // One line per level: jar, fish poured, puffed, outcome, game time.
 
@@ -21,6 +23,7 @@
 #include "command_line.h"
 #include "frame_saver.h"
 #include "jar_run.h"
+#include "learner_report.h"
 #include "level_run.h"
 #include "showcase.h"
 #include "table.h"
@@ -58,6 +61,14 @@ int main(int argc, char** argv) {
     }
     case autoplay::Mode::kLevels:
       return autoplay::playLevels(o) ? 0 : 1;
+    case autoplay::Mode::kLearner: {
+      autoplay::LearnerReportOptions report;
+      report.seeds = o.seeds;
+      report.levels = o.levels;
+      report.jobs = o.jobs;
+      report.assets = o.assets;
+      return autoplay::printLearnerReport(report) ? 0 : 1;
+    }
   }
   return 2;
 }

@@ -2,11 +2,8 @@
 
 #include <algorithm>
 #include <cstdio>
-#include <map>
-#include <sys/wait.h>
-#include <thread>
-#include <unistd.h>
 
+#include "fork_pool.h"
 #include "gameplay/JarLayout.h"
 
 namespace autoplay {
@@ -74,68 +71,19 @@ std::vector<int> drawableJars() {
   return out;
 }
 
-struct Worker {
-  pid_t pid = -1;
-  int readEnd = -1;
-  int jar = 0;
-};
-
-// The director is one per process, so jars are swept side by side in child processes; each
-// child writes its line of letters into a pipe (far below the pipe's buffer) and exits.
-Worker startWorker(int jar, const JarRunOptions& options) {
-  int fds[2];
-  if (pipe(fds) != 0) return {};
-  std::fflush(stdout);
-  const pid_t pid = fork();
-  if (pid == 0) {
-    close(fds[0]);
-    const std::string line = sweepJar(jar, options).outcomes;
-    const ssize_t written = write(fds[1], line.data(), line.size());
-    _exit(written == static_cast<ssize_t>(line.size()) ? 0 : 1);
-  }
-  close(fds[1]);
-  if (pid < 0) {
-    close(fds[0]);
-    return {};
-  }
-  return {pid, fds[0], jar};
-}
-
-std::string readAll(int fd) {
-  std::string out;
-  char buffer[512];
-  for (ssize_t n; (n = read(fd, buffer, sizeof buffer)) > 0;) out.append(buffer, n);
-  close(fd);
-  return out;
-}
-
 }  // namespace
 
 std::vector<JarSweep> sweepAllJars(int jobs, const JarRunOptions& options) {
-  if (jobs <= 0) jobs = std::max(1, static_cast<int>(std::thread::hardware_concurrency()));
   const std::vector<int> pending = drawableJars();
-  std::map<int, std::string> done;
-  std::map<pid_t, Worker> running;
-  std::size_t next = 0;
-  while (next < pending.size() || !running.empty()) {
-    while (next < pending.size() && static_cast<int>(running.size()) < jobs) {
-      Worker w = startWorker(pending[next++], options);
-      if (w.pid < 0) break;
-      running[w.pid] = w;
-    }
-    if (running.empty()) break;
-    int status = 0;
-    const pid_t pid = waitpid(-1, &status, 0);
-    auto it = running.find(pid);
-    if (it == running.end()) continue;
-    std::string line = readAll(it->second.readEnd);
-    const bool ok = WIFEXITED(status) && WEXITSTATUS(status) == 0;
-    done[it->second.jar] = ok ? line : std::string();
-    std::fprintf(stderr, "jar %2d %s\n", it->second.jar, ok ? line.c_str() : "(worker failed)");
-    running.erase(it);
-  }
+  const std::vector<std::string> lines = runForked(
+      static_cast<int>(pending.size()), jobs,
+      [&](int i) { return sweepJar(pending[static_cast<std::size_t>(i)], options).outcomes; },
+      [&](int i, const std::string& line) {
+        std::fprintf(stderr, "jar %2d %s\n", pending[static_cast<std::size_t>(i)],
+                     line.empty() ? "(worker failed)" : line.c_str());
+      });
   std::vector<JarSweep> out;
-  for (int jar : pending) out.push_back({jar, done[jar]});
+  for (std::size_t i = 0; i < pending.size(); ++i) out.push_back({pending[i], lines[i]});
   return out;
 }
 
