@@ -1,5 +1,5 @@
-// The committed asset folder is exactly what the generator makes from the sources: running it
-// again gives the same bytes, file for file.
+// The committed asset folder and desktop icons are exactly what the generator makes from the
+// sources: running it again gives the same bytes, file for file.
 
 #include <cstdlib>
 #include <filesystem>
@@ -28,12 +28,29 @@ std::set<std::string> generatedNames(const fs::path& dir) {
   return names;
 }
 
+// Every file under `dir`, by its path inside it.
+std::set<std::string> treeNames(const fs::path& dir) {
+  std::set<std::string> names;
+  for (const auto& e : fs::recursive_directory_iterator(dir)) {
+    if (e.is_regular_file()) names.insert(e.path().lexically_relative(dir));
+  }
+  return names;
+}
+
 TEST(AssetGenerator, RebuildsTheCommittedFolderByteForByte) {
   const fs::path out = fs::temp_directory_path() / ("quill_assets_" + std::to_string(getpid()));
+  const fs::path icons = out / "icons";
   fs::remove_all(out);
   const std::string command = std::string("'") + QUILL_TEST_GENERATOR + "' --out '" + out.string() +
-                              "' --font '" + QUILL_TEST_FONT + "' > /dev/null";
+                              "' --font '" + QUILL_TEST_FONT + "' --icons '" + icons.string() +
+                              "' --icon-name " + QUILL_TEST_APP_ID + " > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
+  const fs::path committedIcons = QUILL_TEST_ICON_DIR;
+  EXPECT_EQ(treeNames(icons), treeNames(committedIcons));
+  for (const std::string& name : treeNames(icons)) {
+    EXPECT_TRUE(contents(icons / name) == contents(committedIcons / name))
+        << name << " differs: run `cmake --build --preset debug --target assets` and commit";
+  }
   const fs::path committed = QUILL_TEST_ASSET_DIR;
   EXPECT_EQ(generatedNames(out), generatedNames(committed));
   for (const std::string& name : generatedNames(out)) {

@@ -1,9 +1,11 @@
 // quill_assetgen: makes every asset of the game from source.
 //
 //   quill_assetgen --out resources --font COUTURE-BLD.ttf [--sheet docs/contact_sheet.png]
+//                  [--icons packaging/icons --icon-name ID]
 //
 // Pictures, jar/cap/table bodies, particle files and sounds are written into --out; the font
-// is only read (the build copies it into the asset folder). Same sources, same bytes.
+// is only read (the build copies it into the asset folder); the desktop icons go into --icons,
+// named ID. Same sources, same bytes.
 
 #include <cstdio>
 #include <exception>
@@ -14,6 +16,7 @@
 #include <vector>
 
 #include "contact_sheet.h"
+#include "icon.h"
 #include "inventory.h"
 #include "jar_shape.h"
 #include "painters.h"
@@ -51,6 +54,8 @@ int run(int argc, char** argv) {
   std::string out;
   std::string fontPath;
   std::string sheet;
+  std::string icons;
+  std::string iconName;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--out") {
@@ -59,13 +64,19 @@ int run(int argc, char** argv) {
       fontPath = argv[i + 1];
     } else if (option == "--sheet") {
       sheet = argv[i + 1];
+    } else if (option == "--icons") {
+      icons = argv[i + 1];
+    } else if (option == "--icon-name") {
+      iconName = argv[i + 1];
     } else {
       std::fprintf(stderr, "assetgen: unknown option %s\n", option.c_str());
       return 2;
     }
   }
-  if (out.empty() || fontPath.empty()) {
-    std::fprintf(stderr, "usage: quill_assetgen --out DIR --font TTF [--sheet PNG]\n");
+  if (out.empty() || fontPath.empty() || icons.empty() != iconName.empty()) {
+    std::fprintf(stderr,
+                 "usage: quill_assetgen --out DIR --font TTF [--sheet PNG] [--icons DIR "
+                 "--icon-name ID]\n");
     return 2;
   }
   fs::create_directories(out);
@@ -122,6 +133,7 @@ int run(int argc, char** argv) {
   if (missing > 0) return 1;
   removeStale(out, expected);
   if (!sheet.empty()) makeContactSheet(out, jars, pictures, font, sheet);
+  if (!icons.empty()) writeDesktopIcons(icons, iconName);
   std::printf("assetgen: %zu files in %s\n", made.size(), out.c_str());
   return 0;
 }
