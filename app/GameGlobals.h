@@ -57,6 +57,9 @@ inline constexpr const char* kBestScore = "BestScore";
 inline constexpr const char* kFishUnlock = "FishUnlock";
 inline constexpr const char* kFirstOpenShop = "FirstOpenShop";
 inline constexpr const char* kFirstIndication = "FirstIndication";
+/// Failed jars still to be followed by the first-play hint: written 2 when an install shows the
+/// hint for the first time; an install that showed it before this key existed has none.
+inline constexpr const char* kFailHintsLeft = "FailHintsLeft";
 inline constexpr const char* kWhichFishSelected = "WhichFishSelected";
 /// "Fishopen_%d" for fish 1..30.
 inline constexpr const char* kFishOpenPattern = "Fishopen_%d";

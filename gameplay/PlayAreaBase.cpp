@@ -28,7 +28,6 @@ engine::SettingsStore& saved() { return engine::Director::instance().settings();
 
 // The collision bitmask of the caps' bodies.
 constexpr std::uint32_t kCapMask = 1;
-constexpr const char* kFirstPlayCaption = "Drag to pour, lift to drop: fill to the marks";
 constexpr const char* kShapeFile = "PufferFish.plist";
 
 // Attaches the named body from the shape cache; the cache also sets the sprite's anchor.
@@ -82,24 +81,12 @@ engine::Label* addBestScoreLabel(engine::Node* layer, engine::Color4B colour) {
   return label;
 }
 
-// While "FirstIndication" is false, the hand slides to and fro across the jar for ever with
-// its caption under it; then the key is saved true, so the hint shows once for both modes.
-void showFirstPlayHint(Hand_Indication* hand) {
-  if (saved().getBool(SavedKey::kFirstIndication)) return;
-  hand->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, 0.5f, 0.9f, -1);
-  // Under the hand's slide, in the glass: what to do, and what for.
-  hand->ShowCaption(kFirstPlayCaption, layout::design(390, 330), 0.5f);
-  saved().setBool(SavedKey::kFirstIndication, true);
-  saved().flush();
-}
-
 }  // namespace
 
 bool PlayAreaBase::init() {
   whichFishSelect = savedFishSkin();
 
-  Hand_Indication* hint = addChild(Hand_Indication::create(), 50);
-  hintSlot() = hint;
+  hintSlot() = addChild(Hand_Indication::create(), 50);
 
   chooseJar();
 
@@ -120,7 +107,7 @@ bool PlayAreaBase::init() {
   backButton = screen::addSprite(this, "back-button.png", layout::design(40, 972));
   fishButton = screen::addSprite(this, "PA_FIshBtn.png", layout::design(46, 256), 10);
 
-  showFirstPlayHint(hint);
+  showFirstPlayHint();
 
   if (isIphon5) placeForTallScreen();
 

@@ -161,9 +161,12 @@ class PlayAreaBase : public ScreenLayer {
   void buildHeadUp();
   void buildJar();
   void addPourCount();
+  void showFirstPlayHint();
+  void hideFirstPlayHint();
   void dropPour();
   void reachMarker(engine::Sprite* marker);
   void failJar(int howFail);
+  static void teachAgainIfNew();
   void showNextJar();
 
   Rules rules_;

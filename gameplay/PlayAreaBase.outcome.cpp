@@ -110,6 +110,7 @@ void PlayAreaBase::NotEnoughMethod() {
 void PlayAreaBase::failJar(int howFail) {
   stopJar();
   pourCountLabel->setVisible(false);
+  teachAgainIfNew();
   HowFail = howFail;
   scheduleOnce(&PlayAreaBase::callLevelFail, 1.0f);
 }

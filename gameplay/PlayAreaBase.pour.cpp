@@ -12,7 +12,6 @@
 #include "engine/director.h"
 #include "engine/physics_shape_cache.h"
 #include "engine/sprite.h"
-#include "hints/Hand_Indication.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ bool PlayAreaBase::onTouchBegan(engine::Touch& touch) {
   }
   // Any first touch, a button or not, starts the jar.
   if (!isPouring) {
-    hintSlot()->HideHand();
+    hideFirstPlayHint();
     isPouring = true;
     unschedule(&PlayAreaBase::CollisionMethod);
     schedule(&PlayAreaBase::CollisionMethod, 0.1f);

@@ -64,7 +64,7 @@ bool Hand_Indication::init() {
 
   // The caption: the game's font, in a deeper shade of the status bar's number ink, readable
   // over the glass and the sea alike.
-  captionLabel = addChild(engine::Label::create("", screen::kFont, 30, true));
+  captionLabel = addChild(engine::Label::create("", screen::kFont, 34, true));
   captionLabel->setTextColor({40, 52, 104, 255});
   captionLabel->setScale(meanScale());
   park(captionLabel);

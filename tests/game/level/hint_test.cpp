@@ -1,10 +1,12 @@
 // What tells a new player what to do: the hand that slides along the spawn line in the first
-// play area ever built, with its caption, the overlay that never takes a touch from the play
-// area, and the marks printed in every jar's glass where its fill markers wait.
+// play area ever built, with its caption and the rings and arrow on the marks, shown again
+// after a fresh install's first two failed jars; the overlay that never takes a touch from the
+// play area; and the marks printed in every jar's glass where its fill markers wait.
 
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <initializer_list>
 #include <vector>
 
 #include <gtest/gtest.h>
@@ -18,6 +20,7 @@
 #include "gameplay/PlayArea.h"
 #include "hints/Hand_Indication.h"
 #include "level_fixture.h"
+#include "screens/GameOver.h"
 
 namespace {
 
@@ -46,7 +49,9 @@ TEST_F(HintTest, FirstPlayAreaSlidesTheHandUntilTheFirstTouch) {
   h.seconds(0.2);
   EXPECT_EQ(hand->getOpacity(), 255);
   EXPECT_EQ(caption->getOpacity(), 255);
-  EXPECT_EQ(caption->getString(), "Drag to pour, lift to drop: fill to the marks");
+  // The rule the jar is judged by, in two short lines.
+  EXPECT_EQ(caption->getString(),
+            "Lift, and the fish puff up: one pour a jar\nFill to the 3 top marks and spill none");
   EXPECT_LT(caption->getBoundingBox().maxY(), hand->getBoundingBox().minY());
   EXPECT_NEAR(caption->getPositionX(), (230 + 550) / 2, 10);
   // Inside the window, whole.
@@ -54,18 +59,38 @@ TEST_F(HintTest, FirstPlayAreaSlidesTheHandUntilTheFirstTouch) {
   EXPECT_LE(caption->getBoundingBox().maxX(), 768);
   h.seconds(0.9);
   EXPECT_NEAR(hand->getPositionX(), 550, 10);
+  // The marks pointed at: a ring pulsing on each outer marker, the arrow under the middle one,
+  // pointing up at it, its tip clear of the marker.
+  engine::Sprite* rings[] = {_hndPA->ringSprite1, _hndPA->ringSprite2};
+  engine::Sprite* arrow = _hndPA->arrowSprite;
+  EXPECT_EQ(rings[0]->getPosition(), a->fillMarkers[0]->getPosition());
+  EXPECT_EQ(rings[1]->getPosition(), a->fillMarkers[2]->getPosition());
+  for (engine::Sprite* ring : rings) EXPECT_EQ(ring->getOpacity(), 255);
+  EXPECT_EQ(arrow->getOpacity(), 255);
+  EXPECT_EQ(arrow->getRotation(), 0);
+  EXPECT_NEAR(arrow->getPositionX(), a->fillMarkers[1]->getPositionX(), 0.01);
+  const float arrowTip = arrow->getBoundingBox().maxY();
+  const float markerFoot = a->fillMarkers[1]->getBoundingBox().minY();
+  EXPECT_LT(arrowTip, markerFoot);
+  EXPECT_GT(arrowTip, markerFoot - 20);
   h.seconds(1.0);
   EXPECT_NEAR(hand->getPositionX(), 230, 10);
   // Still going after many rounds (-1 repeats is practically for ever).
   h.seconds(30);
   EXPECT_EQ(hand->getOpacity(), 255);
 
+  const double pulse = rings[0]->getScaleX();
+  h.seconds(0.3);
+  EXPECT_NE(rings[0]->getScaleX(), pulse);  // still pulsing
+
   // The touch goes to the play area beneath the overlay too: the pour starts.
   h.touchDown(onSpawnLine(400));
-  EXPECT_TRUE(parked(hand));
-  EXPECT_TRUE(parked(caption));
+  for (engine::Node* part :
+       std::initializer_list<engine::Node*>{hand, caption, rings[0], rings[1], arrow}) {
+    EXPECT_TRUE(parked(part));
+    EXPECT_EQ(part->getNumberOfRunningActions(), 0u);
+  }
   EXPECT_TRUE(a->isPouring);
-  EXPECT_EQ(hand->getNumberOfRunningActions(), 0u);
 }
 
 TEST_F(HintTest, LaterPlayAreasNeverShowTheHand) {
@@ -83,6 +108,45 @@ TEST_F(HintTest, LaterPlayAreasNeverShowTheHand) {
   EXPECT_TRUE(a->isPouring);
 }
 
+// Whether the play area now running shows the first-play hint.
+bool showsTheHint() {
+  return _hndPA->handSprite->getNumberOfRunningActions() > 0 &&
+         _hndPA->ringSprite1->getNumberOfRunningActions() > 0 &&
+         _hndPA->arrowSprite->getNumberOfRunningActions() > 0;
+}
+
+TEST_F(HintTest, AFreshInstallsFirstTwoFailedJarsBringTheHintBack) {
+  // Played as a new player would: fail, replay from the game-over popup, and so on.
+  const bool shownAfterFailures[] = {true, true, true, false, false};
+  PlayArea* a = startLevel();
+  for (int failures = 0; failures < 5; ++failures) {
+    SCOPED_TRACE(failures);
+    ASSERT_NE(a, nullptr);
+    EXPECT_EQ(showsTheHint(), shownAfterFailures[failures]);
+    EXPECT_TRUE(h.settings().getBool("FirstIndication"));
+    waitForInput();
+    pour(10);
+    ASSERT_TRUE(waitFor<GameOver>(12.0));
+    h.seconds(1.1);
+    h.tap(worldOf(h.findFirst<GameOver>()->replayButton));
+    ASSERT_TRUE(h.advanceUntil([this] { return area() != nullptr; }, 2.0));
+    a = area();
+  }
+}
+
+TEST_F(HintTest, AnInstallThatShowedTheHintBeforeIsNotTaughtAgain) {
+  // A store from before the failures taught again: the hint seen, no count of failures left.
+  h.settings().setBool("FirstIndication", true);
+  h.settings().flush();
+  startLevel();
+  waitForInput();
+  pour(10);
+  ASSERT_TRUE(waitFor<GameOver>(12.0));
+  startLevel();
+  EXPECT_FALSE(showsTheHint());
+  EXPECT_FALSE(h.settings().has("FailHintsLeft"));
+}
+
 TEST_F(HintTest, HidingDuringTheFirstWaitCancelsTheHint) {
   startLevel();
   h.seconds(0.2);
@@ -93,6 +157,7 @@ TEST_F(HintTest, HidingDuringTheFirstWaitCancelsTheHint) {
 }
 
 TEST_F(HintTest, OverlayPartsStartParked) {
+  h.settings().setBool("FirstIndication", true);
   startLevel();
   for (engine::Sprite* s : {_hndPA->ringSprite1, _hndPA->ringSprite2, _hndPA->arrowSprite}) {
     EXPECT_TRUE(parked(s));

@@ -114,8 +114,14 @@ TEST_F(SetUpTest, TheFirstPlayHintIsSharedWithLevelModeAndTheFirstTouchHidesIt) 
   EXPECT_GT(_hndTPA->handSprite->getNumberOfRunningActions(), 0u);
   waitForInput();
   EXPECT_EQ(_hndTPA->captionLabel->getOpacity(), 255);
+  for (engine::Sprite* mark : {_hndTPA->ringSprite1, _hndTPA->ringSprite2, _hndTPA->arrowSprite}) {
+    EXPECT_GT(mark->getNumberOfRunningActions(), 0u);
+  }
   h.tap(onSpawnLine(400));
   EXPECT_EQ(_hndTPA->handSprite->getNumberOfRunningActions(), 0u);
+  for (engine::Sprite* mark : {_hndTPA->ringSprite1, _hndTPA->ringSprite2, _hndTPA->arrowSprite}) {
+    EXPECT_EQ(mark->getNumberOfRunningActions(), 0u);
+  }
   EXPECT_EQ(_hndTPA->captionLabel->getOpacity(), 0);
   EXPECT_TRUE(area()->isPouring);
   EXPECT_TRUE(area()->isScheduled(&PlayArea_TIme::CollisionMethod));
