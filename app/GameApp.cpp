@@ -27,17 +27,18 @@ void writeIfAbsent(engine::SettingsStore& store, const char* key, T value) {
   store.flush();
 }
 
-// Once per installation (or after the store was cleared): the saved keys every screen expects.
-// A key already there is progress, kept whatever the first-launch flag says; the flag comes
-// last, so a launch killed halfway through is finished by the next one.
+// The saved keys every screen expects. A key already there is progress, kept whatever the
+// first-launch flag says; a missing one is written at every start, whatever the flag says, so a
+// first launch cut short (by this build, which writes the flag last, or by an older one, which
+// wrote it first) is finished by the next one.
 void writeFirstLaunchDefaults(engine::SettingsStore& store) {
-  if (store.getBool(SavedKey::kFirstTimeLaunch)) return;
   writeIfAbsent(store, SavedKey::kWhichJarCome, 1);
   writeIfAbsent(store, SavedKey::kBestScore, 0);
   writeIfAbsent(store, SavedKey::kFishUnlock, 0);
   writeIfAbsent(store, SavedKey::kFirstOpenShop, false);
   writeIfAbsent(store, SavedKey::kFirstIndication, false);
   writeIfAbsent(store, SavedKey::kWhichFishSelected, 1);
+  if (store.getBool(SavedKey::kFirstTimeLaunch)) return;
   store.setBool(SavedKey::kFirstTimeLaunch, true);
   store.flush();
 }

@@ -105,10 +105,11 @@ TEST(LaunchAgain, SecondLaunchChangesNoSavedValue) {
   EXPECT_EQ(onDisk.getInt("WhichFishSelected"), 12);
 }
 
-// A store that has progress but no usable first-launch flag: the flag lost, written with another
-// type, or a first launch killed before its last write. The launch fills in what is missing
-// and keeps every value that is there.
-TEST(LaunchAgain, WithoutTheFirstLaunchFlagProgressIsKeptAndOnlyMissingKeysAreWritten) {
+// A store that lacks some first-launch keys, with or without a usable flag: the flag lost,
+// written with another type, a first launch killed before its last write, or one of an older
+// build that wrote the flag first and was killed right after. The launch fills in what is
+// missing and keeps every value that is there.
+TEST(LaunchAgain, MissingFirstLaunchKeysAreWrittenAndEveryValueThereIsKept) {
   using Value = engine::SettingsStore::Value;
   using Entries = std::map<std::string, Value>;
   const Entries progress = {{"WhichJarCome", 7},       {"BestScore", 41},
@@ -137,6 +138,9 @@ TEST(LaunchAgain, WithoutTheFirstLaunchFlagProgressIsKeptAndOnlyMissingKeysAreWr
          return e;
        }()},
       {"first launch killed after two keys", {{"WhichJarCome", 1}, {"BestScore", 0}}},
+      {"an older build's first launch killed after the flag", {{"PG_FirstTimeLaunch", true}}},
+      {"the flag with part of the progress",
+       {{"PG_FirstTimeLaunch", true}, {"WhichJarCome", 7}, {"FirstIndication", true}}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
