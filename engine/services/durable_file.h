@@ -16,10 +16,36 @@ namespace engine::durable_file {
 Result<std::optional<std::string>> readWhole(const std::filesystem::path& file,
                                              std::size_t maxBytes);
 
+/// New content for a file, written and synced in a temporary file beside it (newly created under
+/// a fresh name, so nothing planted there is written through) and not yet in place. The
+/// temporary file is locked from its creation until it is renamed or removed, so that
+/// removeStaleTemporaries() never takes it for the leftover of a killed flush.
+class PendingReplacement {
+ public:
+  /// Creates the folder when it is missing, then the temporary file with `bytes`, synced.
+  static Result<PendingReplacement> write(const std::filesystem::path& file,
+                                          std::string_view bytes);
+  PendingReplacement(PendingReplacement&& other) noexcept;
+  PendingReplacement& operator=(PendingReplacement&&) = delete;
+  PendingReplacement(const PendingReplacement&) = delete;
+  PendingReplacement& operator=(const PendingReplacement&) = delete;
+  /// Removes the temporary file unless it was put in place.
+  ~PendingReplacement();
+
+  /// Renames the temporary file over the file and syncs the folder; once only.
+  Result<> commit();
+
+ private:
+  PendingReplacement(std::filesystem::path file, std::filesystem::path temporary, int fd);
+
+  std::filesystem::path file_;
+  std::filesystem::path temporary_;
+  int fd_;  // open and locked until the rename is done
+  bool renamed_ = false;
+};
+
 /// Replaces the file's content with `bytes` so that a crash at any moment leaves the old content
-/// or the new one: a temporary file beside it (newly created under a fresh name, so nothing
-/// planted there is written through), fsync, rename over, fsync the folder. Creates the folder
-/// when it is missing. Fails saying what failed.
+/// or the new one: a PendingReplacement, committed. Fails saying what failed.
 Result<> replaceAtomically(const std::filesystem::path& file, std::string_view bytes);
 
 /// Renames the file to "<name>.damaged-<N>" with the smallest free N from 1 to 100 (when all are
@@ -27,7 +53,9 @@ Result<> replaceAtomically(const std::filesystem::path& file, std::string_view b
 /// moves it onto anything that exists. Fails, saying why, when it stays put.
 Result<std::filesystem::path> setAside(const std::filesystem::path& file);
 
-/// Removes the temporary files that flushes killed midway left beside `file`.
+/// Removes the temporary files that flushes killed midway left beside `file`: only names exactly
+/// as PendingReplacement makes them, only regular files of this user (checked before anything is
+/// opened), and only those that no live replacement holds. Everything else stays untouched.
 void removeStaleTemporaries(const std::filesystem::path& file);
 
 }  // namespace engine::durable_file

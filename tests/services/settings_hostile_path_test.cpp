@@ -2,14 +2,17 @@
 // a symlink where the temporary file goes, every set-aside name already taken.
 
 #include <fcntl.h>
+#include <set>
 #include <string>
 #include <sys/file.h>
+#include <sys/inotify.h>
 #include <sys/stat.h>
 #include <sys/wait.h>
 #include <unistd.h>
 
 #include <gtest/gtest.h>
 
+#include "durable_file.h"
 #include "engine/settings_store.h"
 #include "log_text.h"
 #include "settings_fixture.h"
@@ -127,6 +130,93 @@ TEST(SettingsHostilePath, TemporaryFilesOfKilledFlushesAreRemovedAtTheNextStart)
   EXPECT_TRUE(fs::exists(live));
   EXPECT_TRUE(fs::exists(folder / "settings.dat.other"));
   ::close(held);
+}
+
+// The names of every file in the folder that was opened since `watch` began, from its events.
+std::set<std::string> openedNames(int watch) {
+  std::set<std::string> names;
+  alignas(inotify_event) char buffer[8192];
+  for (ssize_t got; (got = ::read(watch, buffer, sizeof buffer)) > 0;) {
+    for (ssize_t at = 0; at < got;) {
+      const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
+      if (event->len > 0) names.insert(event->name);
+      at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
+    }
+  }
+  return names;
+}
+
+// What only looks like a temporary file of ours is left alone, and is not even opened (opening a
+// FIFO would release a writer blocked on it): a player's copy under a name that merely starts
+// like ours, names of another shape, and, under our exact name shape, what is not a regular file
+// or belongs to another user.
+TEST(SettingsHostilePath, TheStartUpCleanupTouchesNothingButItsOwnTemporaryFiles) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  const auto regular = [](const fs::path& at) { writeBytes(at, "the player's own"); };
+  const struct {
+    const char* name;
+    void (*plant)(const fs::path& at);
+  } others[] = {
+      {"settings.dat.tmp.bak", regular},
+      {"settings.dat.tmp", regular},
+      {"settings.dat.tmp-a1B2c3.bak", regular},
+      {"settings.dat.tmp-abc", regular},
+      {"settings.dat.tmp-a1_2c3", regular},
+      {"settings.dat.tmpXa1B2c3", regular},
+      {"other.dat.tmp-a1B2c3", regular},
+      {"settings.dat.tmp-f1F0o0",
+       [](const fs::path& at) { ASSERT_EQ(::mkfifo(at.c_str(), 0600), 0); }},
+      {"settings.dat.tmp-d1R2r3", [](const fs::path& at) { fs::create_directory(at); }},
+      {"settings.dat.tmp-s1Y2m3",
+       [](const fs::path& at) {
+         writeBytes(at.parent_path() / "victim.txt", "the player's own");
+         fs::create_symlink(at.parent_path() / "victim.txt", at);
+       }},
+  };
+  for (const auto& other : others) other.plant(folder / other.name);
+  const auto ours = folder / "settings.dat.tmp-q9W8e7";
+  writeBytes(ours, "half a flush");
+  // Another user's file under our name shape: only root can make one.
+  const auto theirs = folder / "settings.dat.tmp-o7H3r5";
+  writeBytes(theirs, "someone else's");
+  const bool otherUser = ::chown(theirs.c_str(), 65534, 65534) == 0;
+
+  const int watch = ::inotify_init1(IN_NONBLOCK | IN_CLOEXEC);
+  ASSERT_GE(watch, 0);
+  ASSERT_GE(::inotify_add_watch(watch, folder.path().c_str(), IN_OPEN), 0);
+  { const SettingsStore settings(file); }
+  const std::set<std::string> opened = openedNames(watch);
+  ::close(watch);
+
+  EXPECT_FALSE(fs::exists(ours)) << "the leftover of a killed flush stays";
+  for (const auto& other : others) {
+    SCOPED_TRACE(other.name);
+    EXPECT_TRUE(fs::symlink_status(folder / other.name).type() != fs::file_type::not_found);
+    EXPECT_EQ(opened.count(other.name), 0u) << "it was opened";
+  }
+  EXPECT_EQ(opened.count("victim.txt"), 0u);
+  if (otherUser) {
+    EXPECT_EQ(readBytes(theirs), "someone else's");
+    EXPECT_EQ(opened.count(theirs.filename().string()), 0u);
+  }
+}
+
+// A start-up's cleanup that comes while a flush has written its temporary file and not yet
+// renamed it must leave that file be, or the flush loses its rename (and so would every later
+// one).
+TEST(SettingsHostilePath, ACleanupBetweenAFlushsWriteAndItsRenameLeavesTheFlushWhole) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  auto pending = durable_file::PendingReplacement::write(file, "the won level");
+  ASSERT_TRUE(pending) << pending.error();
+  durable_file::removeStaleTemporaries(file);  // another start, in that moment
+  const Result<> renamed = pending->commit();
+  ASSERT_TRUE(renamed) << renamed.error();
+  EXPECT_EQ(readBytes(file), "the won level");
+  for (const auto& entry : fs::directory_iterator(folder.path())) {
+    EXPECT_EQ(entry.path(), file) << "left behind";
+  }
 }
 
 TEST(SettingsHostilePath, WithEveryNumberedNameTakenADamagedFileIsStillKept) {
