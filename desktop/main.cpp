@@ -2,14 +2,18 @@
 // headless.
 
 #include <cstdio>
+#include <filesystem>
+#include <memory>
 #include <string>
 #include <string_view>
+#include <system_error>
 #include <vector>
 
 #include "app/GameGlobals.h"
 #include "app/StartHook.h"
 #include "command_line.h"
 #include "data_folder.h"
+#include "engine/backends/sdl_platform.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
@@ -56,10 +60,20 @@ int main(int argc, char** argv) {
 
   engine::Director& director = engine::Director::instance();
   director.setAssetFolder(*data);
-  if (!options.dataDir.empty()) {
-    director.setSettingsStore(
-        std::make_unique<engine::SettingsStore>(options.dataDir / "settings.dat"));
+  // The player's progress belongs to one running copy of the game: a second one stops here,
+  // before it loads or writes anything. The folder is made first, so that it is held from now.
+  const std::filesystem::path storeFile = options.dataDir.empty()
+                                              ? engine::SettingsStore::defaultFile()
+                                              : options.dataDir / "settings.dat";
+  std::error_code ignored;  // a folder that cannot be made is the store's to report
+  std::filesystem::create_directories(storeFile.parent_path(), ignored);
+  auto store = std::make_unique<engine::SettingsStore>(storeFile);
+  if (const std::string& held = store->heldElsewhere(); !held.empty()) {
+    std::fprintf(stderr, "quillmoor: %s\n", held.c_str());
+    if (!options.headless) engine::sdl::showMessage("Quillmoor is already running", held);
+    return 2;
   }
+  director.setSettingsStore(std::move(store));
   if (options.seed) director.seedRandom(*options.seed);
 
   // The platform pieces a phone would have: ads and push plug-ins, the activity's methods.

@@ -258,6 +258,12 @@ struct SdlPlatform::Impl {
   std::vector<std::filesystem::path> saved;
 };
 
+bool showMessage(const std::string& title, const std::string& text) {
+  const char* asked = SDL_GetHint(SDL_HINT_VIDEODRIVER);
+  if (!anyDisplayNamed() || (asked != nullptr && showsNothing(asked))) return false;
+  return SDL_ShowSimpleMessageBox(SDL_MESSAGEBOX_ERROR, title.c_str(), text.c_str(), nullptr) == 0;
+}
+
 SdlPlatform::SdlPlatform(std::unique_ptr<Impl> impl) : impl_(std::move(impl)) {}
 
 SdlPlatform::~SdlPlatform() = default;

@@ -2,6 +2,7 @@
 
 #include <atomic>
 #include <cmath>
+#include <cstdlib>
 #include <random>
 #include <stdexcept>
 #include <unistd.h>
@@ -58,7 +59,14 @@ Harness::Harness(HarnessOptions options) {
   } else {
     dataDir_ = options.dataDir;
   }
-  d.setSettingsStore(std::make_unique<SettingsStore>(dataDir_ / "settings.dat"));
+  auto store = std::make_unique<SettingsStore>(dataDir_ / "settings.dat");
+  // A test or a tool never plays on progress that a running game holds: it stops, as a second
+  // copy of the game does.
+  if (!store->heldElsewhere().empty()) {
+    errorLog("settings", store->heldElsewhere());
+    std::exit(2);
+  }
+  d.setSettingsStore(std::move(store));
   auto audio = std::make_unique<RecordingAudioEngine>();
   audio->setClock([] { return Director::instance().getFrameCount(); });
   d.setAudioEngine(std::move(audio));

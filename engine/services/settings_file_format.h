@@ -1,6 +1,7 @@
 #pragma once
 // Turning the settings store's entries into the bytes of its file and back.
 
+#include <cstddef>
 #include <map>
 #include <string>
 #include <string_view>
@@ -9,6 +10,10 @@
 #include "engine/settings_store.h"
 
 namespace engine::settings_file {
+
+/// The largest file the reader accepts and the writer writes: far above any real progress file,
+/// so a bigger one is damage (and loading it could exhaust memory).
+inline constexpr std::size_t kMaxBytes = 16u << 20;
 
 /// The store's entries, keyed by raw bytes.
 using Entries = std::map<std::string, SettingsStore::Value, std::less<>>;

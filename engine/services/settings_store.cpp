@@ -6,16 +6,19 @@
 
 #include "durable_file.h"
 #include "engine/debug_log.h"
+#include "folder_lock.h"
 #include "settings_file_format.h"
 
 namespace engine {
 namespace {
 
-// Far above any real progress file; a bigger one is damage, and loading it could exhaust memory.
-constexpr std::size_t kMaxFileBytes = 16u << 20;
-
 // What happens to the player's progress is always worth a line: errors, never dropped.
 void report(const std::string& message) { errorLog("settings", message); }
+
+std::filesystem::path folderOf(const std::filesystem::path& file) {
+  const auto parent = file.parent_path();
+  return parent.empty() ? std::filesystem::path(".") : parent;
+}
 
 template <typename T>
 T read(const std::map<std::string, SettingsStore::Value, std::less<>>& entries,
@@ -42,9 +45,36 @@ std::filesystem::path SettingsStore::defaultFile() {
   return tail;  // no home at all: the current folder is the only place left
 }
 
+// True when this program may write the folder: it holds its lock, or the folder is missing (it
+// is locked once a flush makes it) or cannot be locked at all (said once; the program then goes
+// on as it would without the lock). False, for good, once another program was found to hold it.
+bool SettingsStore::holdFolder() {
+  if (!heldElsewhere_.empty()) return false;
+  if (folderHold_) return true;
+  const std::filesystem::path folder = folderOf(file_);
+  folder_lock::Taken taken = folder_lock::take(folder);
+  if (taken.hold) {
+    folderHold_ = std::move(taken.hold);
+    return true;
+  }
+  if (taken.heldElsewhere) {
+    heldElsewhere_ = "the data folder " + folder.string() +
+                     " is in use by another running copy of the game (two would overwrite each "
+                     "other's progress); close that one first";
+    return false;
+  }
+  std::error_code ec;
+  if (std::filesystem::is_directory(folder, ec) && !std::exchange(lockProblemTold_, true)) {
+    report(taken.problem + "; another copy of the game on the same folder would go unnoticed");
+  }
+  return true;
+}
+
 void SettingsStore::load() {
+  // Another program's progress is not this one's to read, clean or set aside.
+  if (!holdFolder()) return;
   durable_file::removeStaleTemporaries(file_);
-  const auto read = durable_file::readWhole(file_, kMaxFileBytes);
+  const auto read = durable_file::readWhole(file_, settings_file::kMaxBytes);
   if (read && !read->has_value()) return;
 
   std::string problem;
@@ -118,15 +148,29 @@ void SettingsStore::clear() {
   entries_.clear();
 }
 
+Result<> SettingsStore::write() {
+  if (keptInPlace_) return fail(file_.string() + " is a damaged store kept in place");
+  const std::string bytes = settings_file::encode(entries_);
+  // A file the next start would refuse loses everything; the one on disk is kept instead.
+  if (bytes.size() > settings_file::kMaxBytes) {
+    return fail(file_.string() + " would grow to " + std::to_string(bytes.size()) +
+                " bytes, past the " + std::to_string(settings_file::kMaxBytes) +
+                " a store may hold; kept the file as it was");
+  }
+  // The folder is made (and locked) before anything is written in it.
+  std::error_code ec;
+  std::filesystem::create_directories(folderOf(file_), ec);
+  if (!holdFolder()) return fail(heldElsewhere_);
+  return durable_file::replaceAtomically(file_, bytes);
+}
+
 bool SettingsStore::flush() {
   if (!unsaved_) return true;
-  Result<> written = fail(file_.string() + " is a damaged store kept in place");
-  if (!keptInPlace_) {
-    try {
-      written = durable_file::replaceAtomically(file_, settings_file::encode(entries_));
-    } catch (const std::exception& e) {
-      written = fail(e.what());
-    }
+  Result<> written;
+  try {
+    written = write();
+  } catch (const std::exception& e) {
+    written = fail(e.what());
   }
   if (written) {
     unsaved_ = false;

@@ -17,6 +17,7 @@
 
 #include "engine/settings_store.h"
 #include "log_text.h"
+#include "player_process.h"
 #include "temp_folder.h"
 
 namespace {
@@ -56,13 +57,7 @@ bool runAndKillAfterFlushes(const std::filesystem::path& dataDir, int renames) {
     pollfd fds[2] = {{watch, POLLIN, 0}, {exited, POLLIN, 0}};
     if (::poll(fds, 2, -1) < 0) continue;
     if (fds[0].revents & POLLIN) {
-      alignas(inotify_event) char buffer[4096];
-      const ssize_t got = ::read(watch, buffer, sizeof buffer);
-      for (ssize_t at = 0; at < got;) {
-        const auto* event = reinterpret_cast<const inotify_event*>(buffer + at);
-        if (event->len > 0 && std::string(event->name) == "settings.dat") ++seen;
-        at += static_cast<ssize_t>(sizeof(inotify_event) + event->len);
-      }
+      seen += player_test::readSaves(watch);
       if (seen >= renames) killed = ::kill(child, SIGKILL) == 0;
     } else if (fds[1].revents & POLLIN) {
       break;

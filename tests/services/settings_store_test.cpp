@@ -15,6 +15,8 @@
 #include <gtest/gtest.h>
 
 #include "log_text.h"
+#include "settings_file_format.h"
+#include "settings_fixture.h"
 #include "temp_folder.h"
 
 namespace engine {
@@ -254,6 +256,43 @@ TEST(SettingsStore, AFailingStoreIsReportedOnceAndOnceMoreWhenItWorksAgain) {
   settings.setInt("BestScore", 10);
   EXPECT_FALSE(settings.flush());
   EXPECT_EQ(lines(errorText(again)), 1);
+}
+
+// The loader refuses a file past its cap, so a flush past it would cost the player everything at
+// the next start: the writer stops at exactly the same size, says so once and keeps the file.
+TEST(SettingsStore, TheWriterStopsAtTheSizeTheLoaderAccepts) {
+  TempFolder folder;
+  const auto file = folder / "settings.dat";
+  const auto fileSize = [](int jar, std::size_t padding) {
+    const settings_file::Entries entries = {{"WhichJarCome", jar},
+                                            {"padding", std::string(padding, 'p')}};
+    return settings_file::encode(entries).size();
+  };
+  // Each padding byte is one byte of the file, and one digit stays one digit.
+  ASSERT_EQ(fileSize(4, 10), fileSize(3, 0) + 10);
+  const std::size_t fillsTheCap = settings_file::kMaxBytes - fileSize(3, 0);
+
+  SettingsStore settings(file);
+  settings.setInt("WhichJarCome", 3);
+  settings.setString("padding", std::string(fillsTheCap, 'p'));
+  ScopedLogCapture log;
+  ASSERT_TRUE(settings.flush()) << "a file of exactly the cap";
+  const std::string atTheCap = testing::readBytes(file);
+
+  settings.setString("padding", std::string(fillsTheCap + 1, 'p'));
+  EXPECT_FALSE(settings.flush()) << "one byte past the cap";
+  settings.setInt("WhichJarCome", 4);
+  EXPECT_FALSE(settings.flush()) << "the next won level";
+  const std::string text = errorText(log);
+  EXPECT_EQ(std::count(text.begin(), text.end(), '\n'), 1) << text;
+  EXPECT_NE(text.find("past the " + std::to_string(settings_file::kMaxBytes)), std::string::npos)
+      << text;
+  EXPECT_TRUE(testing::readBytes(file) == atTheCap) << "the file on disk was changed";
+
+  ScopedLogCapture reloading;
+  const SettingsStore reloaded(file);
+  EXPECT_EQ(errorText(reloading), "");
+  EXPECT_EQ(reloaded.getInt("WhichJarCome"), 3);
 }
 
 // Sets environment variables for one scope and puts the old values back.

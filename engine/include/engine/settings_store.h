@@ -4,18 +4,26 @@
 #include <filesystem>
 #include <functional>
 #include <map>
+#include <memory>
 #include <string>
 #include <string_view>
 #include <variant>
 #include <vector>
 
+#include "engine/result.h"
+
 namespace engine {
 
 /// Typed key-value store backed by one file; main thread only (no locking inside).
+///
+/// The folder of the file belongs to one running program at a time: the first store on it takes
+/// an advisory lock that lasts while any store of that program uses the folder, and the kernel
+/// drops it when the program ends, however it ends. Stores of the same program share the lock.
 class SettingsStore {
  public:
-  /// Loads `file` now; a missing file gives an empty store, a damaged one (or anything but a
-  /// regular file) is set aside first. Temporary files of killed flushes are removed.
+  /// Takes the folder's lock and loads `file` now; a missing file gives an empty store, a damaged
+  /// one (or anything but a regular file) is set aside first. Temporary files of killed flushes
+  /// are removed. A folder that is missing is locked at the first flush, which makes it.
   explicit SettingsStore(std::filesystem::path file);
 
   /// $XDG_DATA_HOME/quillmoor/settings.dat, else $HOME/.local/share/quillmoor/settings.dat.
@@ -23,6 +31,11 @@ class SettingsStore {
 
   /// The file this store loads from and flushes to.
   const std::filesystem::path& file() const { return file_; }
+
+  /// Empty unless another running program holds the folder; then the one line that says so, for
+  /// the player. Such a store has read nothing, changes nothing on disk and fails every flush:
+  /// a program that gets one stops rather than play on progress it cannot keep.
+  const std::string& heldElsewhere() const { return heldElsewhere_; }
 
   /// The bool stored under `key`, or `def` when absent or stored with another type.
   bool getBool(std::string_view key, bool def = false) const;
@@ -52,7 +65,9 @@ class SettingsStore {
   /// Writes every entry crash-safely; false on an I/O error. Never throws. Logs as errors the
   /// first failure of a run of them and, in one more line, the flush that works again. Skips the
   /// disk when nothing has changed since the last successful flush or the load. A damaged file
-  /// that could not be set aside is never written over: every flush then fails.
+  /// that could not be set aside is never written over, nor is a folder that another program
+  /// holds: every flush then fails. Nor does it write a file larger than the loader accepts: that
+  /// flush fails and the file stays as it was.
   bool flush();
 
   /// Called after every flush that wrote the file (a platform whose files live in memory until
@@ -65,8 +80,13 @@ class SettingsStore {
  private:
   void set(std::string_view key, Value value);
   void load();
+  bool holdFolder();
+  Result<> write();
 
   std::filesystem::path file_;
+  std::shared_ptr<const void> folderHold_;
+  std::string heldElsewhere_;
+  bool lockProblemTold_ = false;
   std::map<std::string, Value, std::less<>> entries_;
   bool unsaved_ = false;  // the game rewrites unchanged keys, each followed by a flush
   bool failing_ = false;  // the last flush failed, and that was reported

@@ -25,6 +25,11 @@ namespace engine::sdl {
 
 class SdlRenderer;
 
+/// Shows `text` to the player in a message box of its own, before any game window exists, and
+/// waits until it is closed. False when there is no display to show it on (none named, or only
+/// one of SDL's drivers that show nothing).
+bool showMessage(const std::string& title, const std::string& text);
+
 /// How the window starts.
 struct WindowOptions {
   int width = static_cast<int>(kDefaultWindowSize.width);    ///< pixels

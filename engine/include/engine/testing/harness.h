@@ -28,7 +28,8 @@ namespace engine::testing {
 struct HarnessOptions {
   /// Seed of the shared Mersenne Twister.
   std::uint32_t seed = 5489u;
-  /// Folder of the settings file; empty: a fresh temporary folder removed at the end.
+  /// Folder of the settings file; empty: a fresh temporary folder removed at the end. A folder
+  /// that another running program holds ends this one: one line on stderr, exit code 2.
   std::filesystem::path dataDir;
   /// Asset folder; empty: the project's resources/.
   std::filesystem::path assets;
