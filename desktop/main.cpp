@@ -19,6 +19,7 @@
 #include "engine/standins/desktop_standins.h"
 #include "folders.h"
 #include "play.h"
+#include "stop_signals.h"
 
 namespace {
 
@@ -44,6 +45,9 @@ int main(int argc, char** argv) {
     std::puts("quillmoor " QUILL_VERSION);
     return 0;
   }
+
+  // From here on a stop signal ends the game as closing its window does.
+  const desktop::StopSignals stopSignals;
 
   // Everything on the command line is checked before anything is written or loaded.
   const auto data =

@@ -9,6 +9,7 @@
 #include "engine/view.h"
 #include "engine/window_shape.h"
 #include "play.h"
+#include "stop_signals.h"
 
 namespace desktop {
 
@@ -77,7 +78,8 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
     }
   };
   takeDueShots(0);
-  for (std::uint64_t i = 1; i <= totalFrames && !director.isQuitRequested(); ++i) {
+  for (std::uint64_t i = 1;
+       i <= totalFrames && !director.isQuitRequested() && !StopSignals::requested(); ++i) {
     director.runFrame();
     takeDueShots(i);
   }

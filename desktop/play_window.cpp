@@ -6,6 +6,7 @@
 #include "engine/director.h"
 #include "engine/recording_audio_engine.h"
 #include "play.h"
+#include "stop_signals.h"
 
 namespace desktop {
 
@@ -36,7 +37,7 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
     return 1;
   }
   platform->setShotFrames(shotFrames(options.shotTimes));
-  const int code = platform->run(options.seconds.value_or(0.0));
+  const int code = platform->run(options.seconds.value_or(0.0), StopSignals::requested);
   const std::size_t shots = platform->savedScreenshots().size();
   std::printf("quillmoor: played %llu frames (%.2f s of game time)",
               static_cast<unsigned long long>(director.getFrameCount()), director.getGameTime());

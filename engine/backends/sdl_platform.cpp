@@ -345,7 +345,7 @@ void SdlPlatform::runFrame() {
   impl_->takeDueShots(*this);
 }
 
-int SdlPlatform::run(double gameSeconds) {
+int SdlPlatform::run(double gameSeconds, const std::function<bool()>& stopAsked) {
   Impl& s = *impl_;
   Director& director = Director::instance();
   const std::uint64_t lastFrame =
@@ -354,7 +354,10 @@ int SdlPlatform::run(double gameSeconds) {
           : std::numeric_limits<std::uint64_t>::max();
   s.takeDueShots(*this);
   Uint64 previous = SDL_GetPerformanceCounter();
-  while (handleEvents() && director.getFrameCount() < lastFrame) {
+  const auto goOn = [&] {
+    return handleEvents() && director.getFrameCount() < lastFrame && !(stopAsked && stopAsked());
+  };
+  while (goOn()) {
     const Uint64 now = SDL_GetPerformanceCounter();
     const double elapsed =
         static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());

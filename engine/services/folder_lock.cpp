@@ -11,6 +11,14 @@
 #include <utility>
 
 namespace engine::folder_lock {
+
+#if defined(__EMSCRIPTEN__)
+
+// A page's files live in its own memory: no other program can reach them to lock.
+Taken take(const std::filesystem::path&) { return {std::make_shared<const int>(0), false, {}}; }
+
+#else
+
 namespace {
 
 // One open folder whose flock() this program holds.
@@ -32,7 +40,7 @@ using FolderId = std::pair<dev_t, ino_t>;
 // long as anything uses them: like the locks themselves, this book is the process's own.
 struct Book {
   std::mutex mutex;
-  std::map<FolderId, std::weak_ptr<const Hold>> holds;
+  std::map<FolderId, std::weak_ptr<const Hold> > holds;
 };
 
 Book& book() {
@@ -43,11 +51,6 @@ Book& book() {
 }  // namespace
 
 Taken take(const std::filesystem::path& folder) {
-#if defined(__EMSCRIPTEN__)
-  // A page's files live in its own memory: no other program can reach them to lock.
-  (void)folder;
-  return {std::make_shared<const int>(0), false, {}};
-#else
   const int fd = ::open(folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC);
   if (fd < 0) return {nullptr, false, folder.string() + ": " + std::strerror(errno)};
   struct stat info {};
@@ -74,7 +77,8 @@ Taken take(const std::filesystem::path& folder) {
   auto hold = std::make_shared<const Hold>(fd);
   slot = hold;
   return {std::move(hold), false, {}};
-#endif
 }
+
+#endif
 
 }  // namespace engine::folder_lock

@@ -9,6 +9,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
@@ -59,9 +60,10 @@ class SdlPlatform {
   bool handleEvents();
   /// Runs one game frame now, regardless of the clock, and shows it.
   void runFrame();
-  /// Plays until the window closes, the director is ended or `gameSeconds` of game time have
-  /// run (0: no limit), then flushes the settings. Returns the exit code (0).
-  int run(double gameSeconds = 0);
+  /// Plays until the window closes, the director is ended, `gameSeconds` of game time have run
+  /// (0: no limit) or `stopAsked` (looked at between frames) says so, then flushes the settings.
+  /// Returns the exit code (0).
+  int run(double gameSeconds = 0, const std::function<bool()>& stopAsked = {});
   /// One turn of a loop that the host owns (a browser's animation frames): handles pending
   /// events, then runs the frames that `elapsedSeconds` of wall time made due and shows the last.
   /// False once the window was closed or the game asked to end.
