@@ -15,4 +15,4 @@ fi
 scripts/web.sh --build-only
 (cd tests/web && npm ci --no-audit --no-fund --loglevel=error)
 cd tests/web
-exec node --test --test-concurrency=1 play.test.mjs
+exec node --test --test-concurrency=1 serve.test.mjs download.test.mjs play.test.mjs

@@ -9,6 +9,7 @@
 #include "app/GameGlobals.h"
 #include "app/StartHook.h"
 #include "engine/backends/sdl_audio_engine.h"
+#include "engine/backends/web_assets.h"
 #include "engine/backends/web_page.h"
 #include "engine/backends/web_platform.h"
 #include "engine/director.h"
@@ -18,7 +19,9 @@
 int main() {
   namespace web = engine::web;
   engine::Director& director = engine::Director::instance();
-  director.setAssetFolder("/assets");  // preloaded into the page's file system
+  // The page's loader fills it: the first pack before main() runs, the others while the game runs.
+  director.setAssetFolder("/assets");
+  director.setAssetArrival(web::assetArrived);
 
   auto store = std::make_unique<engine::SettingsStore>(web::lastingFolder() / "settings.dat");
   store->setAfterWrite(web::saveLastingFolder);
@@ -36,7 +39,10 @@ int main() {
     return 1;
   }
   const std::unique_ptr<web::WebPlatform> platform = std::move(*opened);
-  director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
+  auto audio = std::make_unique<engine::sdl::SdlAudioEngine>();
+  // The music streams in after the first frame and starts when it is there.
+  platform->setBeforeFrame([music = audio.get()] { music->playAwaitedMusic(); });
+  director.setAudioEngine(std::move(audio));
   director.setUrlOpener(std::make_unique<web::WebUrlOpener>());
 
   const auto app = startQuillmoor();

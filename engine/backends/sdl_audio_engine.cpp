@@ -1,6 +1,7 @@
 #include "engine/backends/sdl_audio_engine.h"
 
 #include <map>
+#include <optional>
 #include <set>
 #include <utility>
 #include <vector>
@@ -52,6 +53,13 @@ struct SdlAudioEngine::Impl {
   std::string musicFile;
   bool musicPaused = false;
   float musicVolume = 1.0f;
+  // Music asked for before its file arrived: it starts when the file is there.
+  struct AwaitedMusic {
+    std::string file;
+    bool loop = false;
+    bool paused = false;
+  };
+  std::optional<AwaitedMusic> awaitedMusic;
 
   void reportUnreadable(const std::string& file) {
     if (unreadable.insert(file).second) {
@@ -136,6 +144,11 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
   Impl& s = *impl_;
   if (s.silent) return;
   Mix_HaltMusic();
+  s.awaitedMusic.reset();
+  if (!Director::instance().assetArrived(file)) {
+    s.awaitedMusic = Impl::AwaitedMusic{file, loop};
+    return;
+  }
   if (s.music == nullptr || s.musicFile != file) {
     if (s.music != nullptr) Mix_FreeMusic(s.music);
     s.music = Mix_LoadMUS(s.resolve(file).c_str());
@@ -151,9 +164,18 @@ void SdlAudioEngine::playBackgroundMusic(const std::string& file, bool loop) {
   Mix_VolumeMusic(mixerVolume(s.musicVolume));
 }
 
+void SdlAudioEngine::playAwaitedMusic() {
+  Impl& s = *impl_;
+  if (!s.awaitedMusic || !Director::instance().assetArrived(s.awaitedMusic->file)) return;
+  const Impl::AwaitedMusic awaited = *s.awaitedMusic;
+  playBackgroundMusic(awaited.file, awaited.loop);
+  if (awaited.paused) pauseBackgroundMusic();
+}
+
 void SdlAudioEngine::stopBackgroundMusic() {
   Impl& s = *impl_;
   if (s.silent) return;
+  s.awaitedMusic.reset();
   Mix_HaltMusic();
   if (s.music != nullptr) Mix_FreeMusic(s.music);
   s.music = nullptr;
@@ -163,6 +185,7 @@ void SdlAudioEngine::stopBackgroundMusic() {
 
 void SdlAudioEngine::pauseBackgroundMusic() {
   Impl& s = *impl_;
+  if (s.awaitedMusic) s.awaitedMusic->paused = true;
   if (s.silent || s.music == nullptr) return;
   Mix_PauseMusic();
   s.musicPaused = true;
@@ -170,6 +193,7 @@ void SdlAudioEngine::pauseBackgroundMusic() {
 
 void SdlAudioEngine::resumeBackgroundMusic() {
   Impl& s = *impl_;
+  if (s.awaitedMusic) s.awaitedMusic->paused = false;
   if (s.silent || !s.musicPaused) return;
   Mix_ResumeMusic();
   s.musicPaused = false;

@@ -108,6 +108,7 @@ void Director::reset() {
   displayStats_ = false;
   quitRequested_ = false;
   debugDrawWorld_ = false;
+  assetArrival_ = nullptr;
   frameCount_ = 0;
 }
 

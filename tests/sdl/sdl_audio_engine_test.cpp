@@ -13,6 +13,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/debug_log.h"
+#include "engine/director.h"
 #include "offscreen_fixture.h"
 
 namespace sdl_test {
@@ -118,6 +119,44 @@ TEST_F(SdlAudioEngineTest, MusicPausesResumesStopsAndKeepsItsVolume) {
   EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 1.0f);
   audio_->setEffectsVolume(std::nanf(""));
   EXPECT_FLOAT_EQ(audio_->getEffectsVolume(), 0.0f);
+}
+
+// A web page streams the music in after the first frame: asked for before its file is there,
+// it waits without an error and starts when the file comes, in the state the game left it.
+TEST_F(SdlAudioEngineTest, MusicAskedForBeforeItsFileArrivesStartsWhenItDoes) {
+  ASSERT_FALSE(audio_->isSilent());
+  struct Case {
+    const char* meanwhile;
+    void (engine::sdl::SdlAudioEngine::*call)();
+    bool playsOnArrival;
+    bool playsAfterResume;
+  };
+  const Case cases[] = {
+      {"nothing", nullptr, true, true},
+      {"paused", &engine::sdl::SdlAudioEngine::pauseBackgroundMusic, false, true},
+      {"stopped", &engine::sdl::SdlAudioEngine::stopBackgroundMusic, false, false},
+  };
+  engine::Director& director = engine::Director::instance();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.meanwhile);
+    bool arrived = false;
+    director.setAssetArrival([&arrived](const std::string&) { return arrived; });
+    const engine::ScopedLogCapture log;
+    audio_->playBackgroundMusic("music.wav", true);
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+    if (c.call) (audio_.get()->*c.call)();
+    audio_->playAwaitedMusic();  // still on its way
+    EXPECT_FALSE(audio_->isBackgroundMusicPlaying());
+
+    arrived = true;
+    audio_->playAwaitedMusic();
+    EXPECT_EQ(audio_->isBackgroundMusicPlaying(), c.playsOnArrival);
+    audio_->resumeBackgroundMusic();
+    EXPECT_EQ(audio_->isBackgroundMusicPlaying(), c.playsAfterResume);
+    EXPECT_TRUE(log.errors().empty());
+    audio_->stopBackgroundMusic();
+  }
+  director.setAssetArrival(nullptr);
 }
 
 TEST(SdlAudioEngineWithoutDevice, RunsSilentSaysSoOnceAndEveryCallIsSafe) {

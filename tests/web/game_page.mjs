@@ -21,8 +21,9 @@ export function winningRange(jar) {
   return [Number(row[1]), Number(row[2])];
 }
 
-export async function startServer() {
-  const server = await serve(siteFolder);
+/** Serves the site folder; `options` go to web/serve.mjs (`cut` breaks responses off). */
+export async function startServer(options = {}) {
+  const server = await serve(siteFolder, 0, options);
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 

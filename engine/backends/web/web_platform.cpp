@@ -79,6 +79,7 @@ void WebPlatform::tick(void* self) {
   const double now = emscripten_get_now();
   const double elapsed = platform.lastTickMs_ > 0 ? (now - platform.lastTickMs_) / 1000.0 : 0.0;
   platform.lastTickMs_ = now;
+  if (platform.beforeFrame_) platform.beforeFrame_();
   if (platform.sdl_->advance(elapsed)) return;
   emscripten_cancel_main_loop();
   Director::instance().settings().flush();

@@ -10,6 +10,7 @@
 
 #include <cstdint>
 #include <filesystem>
+#include <functional>
 #include <memory>
 #include <random>
 #include <string>
@@ -128,6 +129,16 @@ class Director {
   std::filesystem::path assetPath(const std::string& fileName) const {
     return assetFolder_ / fileName;
   }
+  /// False while `fileName` is still on its way into the asset folder: a web page streams most
+  /// of its assets after the first frame. True where every file is there from the start (the
+  /// desktop, the harness), and for a file that is simply missing.
+  bool assetArrived(const std::string& fileName) const {
+    return !assetArrival_ || assetArrival_(fileName);
+  }
+  /// Who answers assetArrived (none: everything has arrived).
+  void setAssetArrival(std::function<bool(const std::string&)> arrived) {
+    assetArrival_ = std::move(arrived);
+  }
 
   /// Shows `overlay` (not owned) over the game until removed; later overlays are on top.
   void addOverlay(PlatformOverlay* overlay);
@@ -173,6 +184,7 @@ class Director {
   Lifecycle lifecycle_;
   std::mt19937 random_{kDefaultSeed};
   std::filesystem::path assetFolder_{"resources"};
+  std::function<bool(const std::string&)> assetArrival_;
   double animationInterval_ = 1.0 / 60.0;
   bool animating_ = true;
   bool displayStats_ = false;

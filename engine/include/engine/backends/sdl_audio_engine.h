@@ -28,7 +28,11 @@ class SdlAudioEngine final : public AudioEngine {
   /// True when no audio device could be opened: nothing is heard and effects get id 0.
   bool isSilent() const;
 
+  /// Music whose file has not arrived yet (Director::assetArrived) waits for playAwaitedMusic.
   void playBackgroundMusic(const std::string& file, bool loop) override;
+  /// Starts the music asked for before its file arrived, once it has (paused if it was paused
+  /// meanwhile); nothing otherwise.
+  void playAwaitedMusic();
   void stopBackgroundMusic() override;
   void pauseBackgroundMusic() override;
   void resumeBackgroundMusic() override;

@@ -5,6 +5,7 @@
 // the wall clock. When the game ends (the exit prompt's Quit) the page says thanks, since a page
 // cannot close itself.
 
+#include <functional>
 #include <memory>
 #include <string>
 
@@ -36,6 +37,9 @@ class WebPlatform {
   /// alive while the page lives.
   [[noreturn]] void run();
 
+  /// Runs `step` at the start of every animation frame (before the game's frames).
+  void setBeforeFrame(std::function<void()> step) { beforeFrame_ = std::move(step); }
+
   sdl::SdlPlatform& sdl() { return *sdl_; }
 
  private:
@@ -43,6 +47,7 @@ class WebPlatform {
   static void tick(void* self);
 
   std::unique_ptr<sdl::SdlPlatform> sdl_;
+  std::function<void()> beforeFrame_;
   double lastTickMs_ = 0;
 };
 
