@@ -24,7 +24,11 @@ depends=$(dpkg-deb -f "$package" Depends)
 for library in $(objdump -p "$player" | awk '/NEEDED/ {print $2}'); do
   path=$(ldd "$player" | awk -v lib="$library" '$1 == lib {print $3}')
   [ -n "$path" ] || { fail "$library does not resolve"; continue; }
-  owner=$(dpkg -S "$(realpath "$path")" 2>/dev/null || dpkg -S "$path" 2>/dev/null || true)
+  # With /usr merged, dpkg knows a library under /lib or under /usr/lib, whichever its package says.
+  owner=
+  for candidate in "$path" "$(realpath "$path")" "/usr${path#/usr}" "${path#/usr}"; do
+    owner=$(dpkg -S "$candidate" 2>/dev/null) && break
+  done
   owner=${owner%%:*}
   case ", $depends" in
     *", $owner "* | *", $owner,"* | *", $owner") ;;
