@@ -20,9 +20,11 @@ engine::AudioEngine& audio() { return engine::Director::instance().audio(); }
 }  // namespace
 
 PlayArea::PlayArea()
-    : PlayAreaBase(
-          {.self = scenes::Screen::kLevel, .floorStripWidth = 5.0f, .markersShownAtStart = false}) {
-}
+    // A won level is celebrated for 1.75 s before the next one comes.
+    : PlayAreaBase({.self = scenes::Screen::kLevel,
+                    .floorStripWidth = 5.0f,
+                    .markersShownAtStart = false,
+                    .winShowSeconds = 1.75f}) {}
 
 std::unique_ptr<engine::Scene> PlayArea::createScene() {
   return ScreenLayer::buildScene<PlayArea>(engine::createPhysicsScene({0.0f, -300.0f}));

@@ -100,6 +100,8 @@ class PlayAreaBase : public ScreenLayer {
   engine::Label* highScoreTitle = nullptr;         ///< "HIGH SCORE"
   engine::Label* bestScoreLabel = nullptr;         ///< saved best score, two digits at least
   engine::Label* pourCountLabel = nullptr;         ///< the live count: fish poured so far
+  engine::Sprite* winBanner = nullptr;             ///< "PA_WinBanner.png", from the win's tick
+  engine::Label* winLabel = nullptr;               ///< "Jar filled! 37 fish" on the banner
   engine::Sprite* backButton = nullptr;            ///< "back-button.png"
   engine::Sprite* fishButton = nullptr;            ///< "PA_FIshBtn.png"
   engine::Sprite* jarSprite = nullptr;             ///< "Fish_Jar_%d.png" with its body
@@ -116,6 +118,7 @@ class PlayAreaBase : public ScreenLayer {
     scenes::Screen self;       ///< the mode's own screen: the next jar is a new one of it
     float floorStripWidth;     ///< the overflow strips' width, in pictures
     bool markersShownAtStart;  ///< otherwise they show 0.5 s after the drop
+    float winShowSeconds;      ///< from the tick of a win to the next jar: its celebration
   };
   explicit PlayAreaBase(Rules rules) : rules_(rules) {}
 
@@ -167,6 +170,7 @@ class PlayAreaBase : public ScreenLayer {
   void reachMarker(engine::Sprite* marker);
   void failJar(int howFail);
   static void teachAgainIfNew();
+  void celebrateWin();
   void showNextJar();
 
   Rules rules_;

@@ -25,8 +25,6 @@ namespace {
 constexpr int kMarkers = 3;
 constexpr const char* kDone = "done";
 constexpr float kDialSeconds = 8.0f;
-// How long a won jar stays on screen, its tick shown, before the next jar comes.
-constexpr float kWinShowSeconds = 1.0f;
 
 bool touches(const engine::Node* a, const engine::Node* b) {
   return a->getBoundingBox().intersectsRect(b->getBoundingBox());
@@ -63,8 +61,8 @@ void PlayAreaBase::reachMarker(engine::Sprite* marker) {
 
   // The tick that reached the third marker still finishes its loops; reached ones are skipped.
   unschedule(&PlayAreaBase::CollisionMethod);
-  // The full dial turns into the large tick with the star chime, and stays so for a while: the
-  // player sees and hears the win before the fade to the next jar begins.
+  // The full dial turns into the large tick with the star chime and the celebration, which
+  // the player sees and hears out before the fade to the next jar begins.
   namespace act = engine::actions;
   progressBar->runAction(
       act::sequence(act::progressFromTo(kDialSeconds, 0, 100), act::callFunc([this] {
@@ -73,8 +71,9 @@ void PlayAreaBase::reachMarker(engine::Sprite* marker) {
                       audio.stopAllEffects();
                       audio.playEffect("Effect_star.mp3", false, 1.0f, 0.0f, 1.0f);
                       LevelCompleted();
+                      celebrateWin();
                     }),
-                    act::delay(kWinShowSeconds), act::callFunc([this] { showNextJar(); })));
+                    act::delay(rules_.winShowSeconds), act::callFunc([this] { showNextJar(); })));
 }
 
 void PlayAreaBase::LevelCompleted() {

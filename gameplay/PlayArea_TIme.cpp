@@ -23,10 +23,12 @@ float barPercent(int secondsLeft) { return static_cast<float>(secondsLeft / 2); 
 }  // namespace
 
 PlayArea_TIme::PlayArea_TIme()
-    // The overfill strips of time attack are four fifths as wide as level mode's.
+    // The overfill strips of time attack are four fifths as wide as level mode's, and a filled
+    // jar's celebration is kept short, as the clock runs on through it.
     : PlayAreaBase({.self = scenes::Screen::kTimeAttack,
                     .floorStripWidth = 4.0f,
-                    .markersShownAtStart = true}) {}
+                    .markersShownAtStart = true,
+                    .winShowSeconds = 1.0f}) {}
 
 std::unique_ptr<engine::Scene> PlayArea_TIme::createScene() {
   return ScreenLayer::buildScene<PlayArea_TIme>(engine::createPhysicsScene({0.0f, -300.0f}));

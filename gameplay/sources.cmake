@@ -6,4 +6,5 @@ list(APPEND QUILL_GAME_SOURCES
   ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.hint.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.outcome.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.pour.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/PlayAreaBase.win.cpp
   ${CMAKE_CURRENT_LIST_DIR}/PlayArea_TIme.cpp)

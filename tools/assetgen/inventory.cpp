@@ -27,8 +27,8 @@ std::vector<AssetName> assetInventory() {
       // Play areas.
       "PA_BG.png", "PA_Status.png", "PA_Progress_BG.png", "PA_Progress.png", "PA_Right.png",
       "back-button.png", "PA_FIshBtn.png", "PA_Table.png", "Small_Fish.png", "PA_Dummy.png",
-      "PA_ProgressStatus_1.png", "PA_ProgressStatus_2.png", "PAT_TimeProgress.png",
-      "PAT_Progress_back.png", "PAT_Progress.png", "PAT_JarIcon.png",
+      "PA_ProgressStatus_1.png", "PA_ProgressStatus_2.png", "PA_WinBanner.png",
+      "PAT_TimeProgress.png", "PAT_Progress_back.png", "PAT_Progress.png", "PAT_JarIcon.png",
       // Game over and the video offer.
       "GO_BG.png", "GO_Popup.png", "GO_TIme_Popup.png", "GO_Not_Enough.png", "GO_OverFill.png",
       "GO_TimeUp.png", "GO_Replay.png", "WatchVide_popup.png", "Watch_videoBtn.png",

@@ -7,6 +7,7 @@
 #include "painters.h"
 #include "palette.h"
 #include "sizes.h"
+#include "ui_shapes.h"
 
 namespace assetgen {
 
@@ -195,6 +196,13 @@ void paintPlayItems(const PaintContext& ctx) {
     cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
     cairo_stroke(cr);
     ctx.save(canvas, "PA_Right.png");
+  }
+  {  // The win's banner: a deep green ribbon, left blank for the line the game writes on it.
+    Canvas canvas(560, canvasHeight(110, kTallSqueeze));
+    canvas.useVisualFrame(1, kTallSqueeze);
+    ribbon(canvas.cr(), ctx.font, 0, 0, 560, canvas.visualHeight(),
+           mix(palette::kLeaf, palette::kInk, 0.3), "", 46);
+    ctx.save(canvas, "PA_WinBanner.png");
   }
   {  // Fill markers: an empty ring before, a gold star disc once a fish reached it.
     for (int reached = 0; reached < 2; ++reached) {

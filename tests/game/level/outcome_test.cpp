@@ -110,7 +110,7 @@ TEST_F(OutcomeTest, AWinScoresThePuffersAndBringsTheNextLevel) {
   EXPECT_EQ(LevelCounter, 4);
   EXPECT_EQ(CurrentScore, 37);
   EXPECT_EQ(h.settings().getInt("WhichJarCome"), 6);
-  h.seconds(1);
+  h.seconds(2);
   PlayArea* next = area();
   ASSERT_NE(next, nullptr);
   EXPECT_NE(next, a);
@@ -126,13 +126,13 @@ TEST_F(OutcomeTest, AWinAtTheLargestJarNumberKeepsItAndStillDrawsAJar) {
   ASSERT_EQ(reached(a), 3);
   h.seconds(8.1);
   EXPECT_EQ(h.settings().getInt("WhichJarCome"), std::numeric_limits<int>::max());
-  h.seconds(1);
+  h.seconds(2);
   ASSERT_NE(area(), a);
   EXPECT_GE(WhichJarCNT, 1);
   EXPECT_LE(WhichJarCNT, 50);
 }
 
-TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeForASecondBeforeTheNextLevel) {
+TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeThroughTheCelebration) {
   PlayArea* a = fillAJarOf(20);
   ASSERT_EQ(a->fillMarkers[0]->getTag(), 3);
   h.audio().clearLog();
@@ -148,7 +148,7 @@ TEST_F(OutcomeTest, TheWonDialShowsALargeTickWithTheChimeForASecondBeforeTheNext
   // A fish off the table while the win shows fails nothing.
   holdAt(a->fish[5], onRightStrip(a), 0.6);
   ASSERT_TRUE(h.advanceUntil([this, a] { return area() != a; }, 3));
-  EXPECT_GE(h.gameTime() - won, 1.0);
+  EXPECT_GE(h.gameTime() - won, 1.75);
   EXPECT_EQ(HowFail, 0);
   EXPECT_EQ(LevelFailedCounter, 0);
   // Nothing cut the chime short while the win was shown.
