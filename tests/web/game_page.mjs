@@ -1,10 +1,13 @@
-// Drives the web build in Debian's headless Chromium through the DevTools protocol: real touch
-// and mouse events, and the page's probe (web/probe.cpp) for what the game shows.
+// Drives the web build in one of two browser engines, with real touch events and the page's
+// probe (web/probe.cpp) for what the game shows. QUILL_BROWSER picks the engine:
+// - chromium (the default): Debian's headless Chromium through the DevTools protocol;
+// - firefox: Debian's Firefox ESR through WebDriver BiDi. It needs a display (scripts/web_test.sh
+//   runs it under Xvfb): headless Firefox gives no WebGL here, and the page then only says so.
 import { mkdtempSync, readFileSync, rmSync } from 'node:fs';
 import { tmpdir } from 'node:os';
 import { dirname, join } from 'node:path';
 import { fileURLToPath } from 'node:url';
-import { chromium } from 'playwright-core';
+import { chromium, firefox } from 'playwright-core';
 
 import { serve } from '../../web/serve.mjs';
 
@@ -27,20 +30,57 @@ export async function startServer(options = {}) {
   return { server, url: `http://127.0.0.1:${server.address().port}/` };
 }
 
-/** Debian's chromium with a fresh profile; `device` is Playwright's context options. */
-export async function openBrowser(device) {
-  const profile = mkdtempSync(join(tmpdir(), 'quillmoor-chromium-'));
+/** The engine the tests drive: 'chromium' or 'firefox'. */
+export const browserName = process.env.QUILL_BROWSER === 'firefox' ? 'firefox' : 'chromium';
+
+// Playwright asks Firefox over BiDi to emulate media features, a command Firefox ESR does not
+// have yet; the tests emulate none, so the one answer that matters (success) is given here.
+let firefoxPatched = false;
+function patchFirefoxLauncher() {
+  if (firefoxPatched) return;
+  firefoxPatched = true;
+  const launcher = firefox._connection.toImpl(firefox)._bidiFirefox;
+  const connect = launcher.connectToTransport.bind(launcher);
+  launcher.connectToTransport = (transport, options) => {
+    const send = transport.send.bind(transport);
+    transport.send = (message) => {
+      if (message.method !== 'emulation.setMediaFeaturesOverride') return send(message);
+      setImmediate(() => transport.onmessage({ id: message.id, type: 'success', result: {} }));
+      return undefined;
+    };
+    return connect(transport, options);
+  };
+}
+
+function launch(profile, device) {
+  if (browserName === 'firefox') {
+    patchFirefoxLauncher();
+    return firefox.launchPersistentContext(profile, {
+      channel: 'moz-firefox',
+      executablePath: process.env.FIREFOX || '/usr/bin/firefox-esr',
+      headless: false,
+      // A touch page offers the touch interfaces, as a phone's Firefox does.
+      firefoxUserPrefs: device.hasTouch ? { 'dom.w3c_touch_events.enabled': 1 } : {},
+      ...device,
+    });
+  }
+  // No autoplay switch: sound starts only after a gesture, as in a player's browser.
   const args = ['--headless', '--disable-gpu', '--disable-quic', '--no-first-run',
-    '--disable-background-networking', '--disable-component-update', '--disable-sync',
-    '--autoplay-policy=user-gesture-required'];
+    '--disable-background-networking', '--disable-component-update', '--disable-sync'];
   if (process.getuid?.() === 0) args.push('--no-sandbox');
-  const context = await chromium.launchPersistentContext(profile, {
+  return chromium.launchPersistentContext(profile, {
     executablePath: process.env.CHROMIUM || '/usr/bin/chromium',
     headless: true,
     args,
     ignoreDefaultArgs: ['--enable-automation'],
     ...device,
   });
+}
+
+/** The engine's browser with a fresh profile; `device` is Playwright's context options. */
+export async function openBrowser(device) {
+  const profile = mkdtempSync(join(tmpdir(), `quillmoor-${browserName}-`));
+  const context = await launch(profile, device);
   const page = context.pages()[0] || (await context.newPage());
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
@@ -53,9 +93,43 @@ export async function openBrowser(device) {
   };
 }
 
+// Playwright runs page.evaluate() as a user gesture, and a page that has had one may start its
+// sound. Reading the page must not unlock what only the player's touch may, so the harness
+// reads through the engine's own protocol, without a gesture.
+const devToolsSessions = new WeakMap();
+const biDiSession = (page) => page._connection.toImpl(page).delegate._session;
+
+/** Runs `fn(arg)` in the page without a user gesture; resolves to its JSON-able result. */
+export async function read(page, fn, arg) {
+  const json = arg === undefined ? 'null' : JSON.stringify(arg);
+  const call = `(async (json) => JSON.stringify(await (${fn})(JSON.parse(json) ?? undefined)))`;
+  let text;
+  if (browserName === 'firefox') {
+    const session = biDiSession(page);
+    const answer = await session.send('script.callFunction', {
+      functionDeclaration: call, target: { context: session.sessionId }, awaitPromise: true,
+      arguments: [{ type: 'string', value: json }],
+      userActivation: false,
+    }).catch((e) => ({ type: 'exception', exceptionDetails: { text: e.message } }));
+    if (answer.type === 'exception') throw new Error(answer.exceptionDetails.text);
+    text = answer.result.value;
+  } else {
+    if (!devToolsSessions.has(page)) devToolsSessions.set(page, await page.context().newCDPSession(page));
+    const answer = await devToolsSessions.get(page).send('Runtime.evaluate', {
+      expression: `${call}(${JSON.stringify(json)})`, awaitPromise: true, returnByValue: true,
+      userGesture: false,
+    });
+    if (answer.exceptionDetails) {
+      throw new Error(answer.exceptionDetails.exception?.description ?? answer.exceptionDetails.text);
+    }
+    text = answer.result.value;
+  }
+  return text === undefined ? undefined : JSON.parse(text);
+}
+
 /** The probe's view of the game, or null before the game runs. */
 export async function probe(page) {
-  return page.evaluate(() =>
+  return read(page, () =>
     window.Module && Module.calledRun && Module._quillmoor_probe
       ? JSON.parse(UTF8ToString(Module._quillmoor_probe())) : null);
 }
@@ -74,7 +148,7 @@ export async function waitFor(page, what, test, seconds = 30) {
 
 /** Resolves after the page has drawn `count` more animation frames. */
 export function nextFrames(page, count = 1) {
-  return page.evaluate((n) => new Promise((done) => {
+  return read(page, (n) => new Promise((done) => {
     const step = () => (--n <= 0 ? done() : requestAnimationFrame(step));
     requestAnimationFrame(step);
   }), count);
@@ -82,33 +156,60 @@ export function nextFrames(page, count = 1) {
 
 /** The canvas's box in page (CSS) pixels. */
 export async function canvasBox(page) {
-  return page.evaluate(() => {
+  return read(page, () => {
     const r = document.getElementById('canvas').getBoundingClientRect();
     return { x: r.x, y: r.y, width: r.width, height: r.height };
   });
 }
 
-/** One finger on the touch screen, at canvas pixels, through the DevTools protocol. */
-export async function finger(page) {
+// Chromium's touch: the DevTools protocol's touch events.
+async function devToolsTouch(page) {
   const session = await page.context().newCDPSession(page);
-  const box = await canvasBox(page);
-  const point = ([x, y]) => [{ x: box.x + x, y: box.y + y, id: 1 }];
+  const send = (type, touchPoints) => session.send('Input.dispatchTouchEvent', { type, touchPoints });
   return {
-    down: (p) => session.send('Input.dispatchTouchEvent', { type: 'touchStart', touchPoints: point(p) }),
-    move: (p) => session.send('Input.dispatchTouchEvent', { type: 'touchMove', touchPoints: point(p) }),
-    up: () => session.send('Input.dispatchTouchEvent', { type: 'touchEnd', touchPoints: [] }),
+    down: (x, y) => send('touchStart', [{ x, y, id: 1 }]),
+    move: (x, y) => send('touchMove', [{ x, y, id: 1 }]),
+    up: () => send('touchEnd', []),
+  };
+}
+
+// Firefox's touch: WebDriver BiDi's touch pointer actions. Playwright's touchscreen has no BiDi
+// side yet, so these go on the page's own BiDi session; the pointer's state carries over from
+// one call to the next.
+function biDiTouch(page) {
+  const session = biDiSession(page);
+  const act = (actions) => session.send('input.performActions', {
+    context: session.sessionId,
+    actions: [{ type: 'pointer', id: 'finger', parameters: { pointerType: 'touch' }, actions }],
+  });
+  const to = (x, y) => ({ type: 'pointerMove', x: Math.round(x), y: Math.round(y) });
+  return {
+    down: (x, y) => act([to(x, y), { type: 'pointerDown', button: 0 }]),
+    move: (x, y) => act([to(x, y)]),
+    up: () => act([{ type: 'pointerUp', button: 0 }]),
+  };
+}
+
+/** One finger on the touch screen, at canvas pixels. */
+export async function finger(page) {
+  const touch = browserName === 'firefox' ? biDiTouch(page) : await devToolsTouch(page);
+  const box = await canvasBox(page);
+  return {
+    down: ([x, y]) => touch.down(box.x + x, box.y + y),
+    move: ([x, y]) => touch.move(box.x + x, box.y + y),
+    up: () => touch.up(),
   };
 }
 
 /** Waits for the menu with its LEVELS button at rest; returns the probe's state. */
-export async function menuAtRest(page) {
+export async function menuAtRest(page, seconds = 40) {
   let last = null;
   return waitFor(page, 'the menu at rest', (s) => {
     const still = s.layers.includes('Main_Screen') && s.input && s.levels && last &&
       s.levels[0] === last[0] && s.levels[1] === last[1];
     last = s.levels;
     return still;
-  }, 40);
+  }, seconds);
 }
 
 /** Taps LEVELS with a short touch drag on it and waits for the level to take input. */

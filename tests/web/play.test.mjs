@@ -1,5 +1,6 @@
-// The web build played in headless Chromium with real touch events: the menu, a won level, the
-// progress kept across a reload, a damaged store set aside, and the same pour on a phone.
+// The web build played in a browser (game_page.mjs: Chromium or Firefox) with real touch events:
+// sound only after a touch, the menu, a won level, the progress kept across a reload, a damaged
+// store set aside, and the same pour on a phone.
 // QUILL_WEB_SHOTS=folder also saves screenshots of the menu, the pour and the won dial.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -7,14 +8,15 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  canvasBox, finger, menuAtRest, nextFrames, openBrowser, openLevels, pour, startServer, waitFor,
-  winningRange,
+  browserName, canvasBox, finger, menuAtRest, nextFrames, openBrowser, openLevels, pour, read,
+  startServer, waitFor, winningRange,
 } from './game_page.mjs';
 
 const kWindowAspect = (0.78 * 768) / 1024;  // engine/include/engine/window_shape.h
 const shots = process.env.QUILL_WEB_SHOTS;
 if (shots) mkdirSync(shots, { recursive: true });
-const shoot = (page, name) => (shots ? page.screenshot({ path: join(shots, name) }) : null);
+const shoot = (page, name) =>
+  (shots ? page.screenshot({ path: join(shots, `${browserName}-${name}`) }) : null);
 
 let site;
 before(async () => { site = await startServer(); });
@@ -60,11 +62,16 @@ test('a laptop page: the menu, a won level, progress kept over reloads, a damage
   () => inBrowser({ viewport: { width: 1280, height: 800 }, hasTouch: true }, async (page) => {
     await shoot(page, 'laptop-menu.png');
     assertLetterboxed(await canvasBox(page), { width: 1280, height: 800 });
+    const sound = () => read(page, () => Module.SDL2.audioContext.state);
+    assert.equal(await sound(), 'suspended', 'no sound before the player touches the page');
 
     const won = await winFirstLevel(page, 'laptop');
     assert.equal(won.WhichJarCome, 2);
-    assert.equal(await page.evaluate(() => Module.SDL2.audioContext.state), 'running',
-      'sound runs once the player has touched the page');
+    // Firefox under Xvfb has no sound device here: its audio context never starts, touched or
+    // not (nor with autoplay allowed), so only Chromium can show the touch starting it.
+    if (browserName === 'chromium') {
+      assert.equal(await sound(), 'running', 'sound runs once the player has touched the page');
+    }
 
     // A short pour fails the next level; the game-over screen saves the best score.
     await waitFor(page, 'the next level', (s) => s.layers.includes('PlayArea') && s.input &&
