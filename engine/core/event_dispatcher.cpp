@@ -85,6 +85,7 @@ void EventDispatcher::removeListenersFor(const Node* node) {
 void EventDispatcher::removeAll() {
   for (auto& e : entries_) e->removed = true;
   claims_.clear();
+  unheard_.clear();
   sweep();
 }
 
@@ -123,7 +124,11 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::activeByPriority(Kind kind
 }
 
 void EventDispatcher::dispatchTouchBegan(Touch& touch) {
-  if (!enabled_) return;
+  if (!enabled_) {
+    if (std::find(unheard_.begin(), unheard_.end(), touch.id) == unheard_.end())
+      unheard_.push_back(touch.id);
+    return;
+  }
   {
     DepthGuard guard(dispatchDepth_);
     for (Entry* e : activeByPriority(Kind::kTouch)) {
@@ -140,6 +145,13 @@ void EventDispatcher::dispatchTouchBegan(Touch& touch) {
 
 void EventDispatcher::dispatchTouchMoved(Touch& touch) {
   if (!enabled_) return;
+  auto unheard = std::find(unheard_.begin(), unheard_.end(), touch.id);
+  if (unheard != unheard_.end()) {
+    // Down since before the input was on: it begins here, as if the finger had just come down.
+    unheard_.erase(unheard);
+    touch.startLocation = touch.previousLocation = touch.location;
+    dispatchTouchBegan(touch);
+  }
   {
     DepthGuard guard(dispatchDepth_);
     const std::vector<Claim> claims = claims_;
@@ -167,6 +179,7 @@ void EventDispatcher::finishTouch(Touch& touch,
   claims_.erase(std::remove_if(claims_.begin(), claims_.end(),
                                [&](const Claim& c) { return c.touchId == touch.id; }),
                 claims_.end());
+  unheard_.erase(std::remove(unheard_.begin(), unheard_.end(), touch.id), unheard_.end());
   if (!enabled_) return;
   {
     DepthGuard guard(dispatchDepth_);

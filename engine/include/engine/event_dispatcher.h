@@ -54,7 +54,10 @@ class EventDispatcher {
   void removeListenersFor(const Node* node);
   void removeAll();
 
-  /// Off: no touch, key or contact reaches any listener (contacts are then accepted).
+  /// Off: no touch, key or contact reaches any listener (contacts are then accepted). A touch
+  /// that began while off and is still down once on begins at its next move, where it is then:
+  /// a finger that was already down when a screen unlocked its input is not lost for its whole
+  /// length.
   void setEnabled(bool enabled) { enabled_ = enabled; }
   bool isEnabled() const { return enabled_; }
 
@@ -88,6 +91,8 @@ class EventDispatcher {
     Entry* entry;
   };
   std::vector<Claim> claims_;
+  /// Touches down since they began while the dispatcher was off: nobody has heard of them yet.
+  std::vector<int> unheard_;
 };
 
 }  // namespace engine

@@ -48,6 +48,24 @@ TEST_F(PourTest, NothingAnswersInTheFirstSecond) {
   EXPECT_NE(h.findFirst<Main_Screen>(), nullptr);
 }
 
+TEST_F(PourTest, AFingerDownBeforeInputUnlocksPoursFromItsNextMove) {
+  PlayArea* a = startLevel();
+  h.seconds(0.5);
+  h.touchDown(onSpawnLine(300));
+  while (!engine::Director::instance().dispatcher().isEnabled()) h.touchMove(onSpawnLine(300));
+  EXPECT_FALSE(a->isPouring);
+  EXPECT_EQ(a->fishCount, 0);
+  // Its first move with input on starts the pour there, as a touch that came down then would.
+  h.touchMove(onSpawnLine(420));
+  EXPECT_TRUE(a->isPouring);
+  h.frames(1);
+  ASSERT_EQ(a->fishCount, 1);
+  EXPECT_NEAR(a->fish[1]->getPositionX(), 420, 0.5f);
+  pourTo(12, 420);
+  h.touchUp(onSpawnLine(420));
+  EXPECT_TRUE(dropped(a));
+}
+
 TEST_F(PourTest, ReleasingWithNineFishKeepsThePourGoing) {
   PlayArea* a = startLevel();
   waitForInput();

@@ -59,6 +59,27 @@ TEST_F(RunTest, AFilledJarCountsAndBringsTheNextJarWithTheClockGoingOn) {
   EXPECT_FLOAT_EQ(next->timeBar->getPercentage(), static_cast<float>((left - 1) / 2));
 }
 
+TEST_F(RunTest, AFingerThatCameDownBeforeTheNextJarTookInputPoursInIt) {
+  PlayArea_TIme* a = startJar();
+  waitForInput();
+  pour(20);
+  waitForChecks();
+  fillMarkers();
+  ASSERT_TRUE(h.advanceUntil([a] { return a->tickSprite->isVisible(); }, 9.0));
+  // Down while the won jar is still shown, held through the fade and the next jar's first
+  // second, moving all along.
+  const engine::Vec2 finger{384, 500};
+  h.touchDown(finger);
+  PlayArea_TIme* next = nullptr;
+  for (int frame = 0; frame < 240 && !(next && next->fishCount > 0); ++frame) {
+    h.touchMove(finger + engine::Vec2(static_cast<float>(frame % 5), 0));
+    next = area() != a ? area() : nullptr;
+  }
+  ASSERT_NE(next, nullptr);
+  EXPECT_GT(next->fishCount, 0);
+  EXPECT_TRUE(next->isPouring);
+}
+
 TEST_F(RunTest, TheWonDialShowsALargeTickWithTheChimeForASecondAndTheJarCountsAtOnce) {
   PlayArea_TIme* a = startJar();
   waitForInput();
