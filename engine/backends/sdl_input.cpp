@@ -108,10 +108,10 @@ bool InputMapper::feed(const SDL_Event& event, Director& director, Size windowSi
   }
 }
 
-void InputMapper::cancelTouch(Director& director) {
+void InputMapper::liftTouch(Director& director) {
   if (source_ == Source::kNone) return;
   source_ = Source::kNone;
-  director.queueTouchCancelled(kTouchId, last_);
+  director.queueTouchEnded(kTouchId, last_);
 }
 
 }  // namespace engine::sdl

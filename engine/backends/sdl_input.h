@@ -31,8 +31,9 @@ class InputMapper {
   /// begins on the bars around it is not the game's; one that strays onto them stays on the
   /// area's edge.
   bool feed(const SDL_Event& event, Director& director, Size windowSize, const Rect& gameArea);
-  /// Cancels a touch in progress (the window lost the player's attention mid-drag).
-  void cancelTouch(Director& director);
+  /// Ends a touch in progress as a lift where it last was: the window lost the player's
+  /// attention mid-drag, and what the finger did (a pour, say) must end as it would on a phone.
+  void liftTouch(Director& director);
   /// True while the button or the finger is down.
   bool isTouching() const { return source_ != Source::kNone; }
 

@@ -114,6 +114,9 @@ struct SdlPlatform::Impl {
         redrawIfStill();
         break;
       case SDL_WINDOWEVENT_MINIMIZED:
+        // A hidden browser tab comes here too. The touch ends now; the game hears it when it
+        // runs again.
+        input.liftTouch(Director::instance());
         minimized = true;
         updateLifecycle();
         break;
@@ -123,7 +126,7 @@ struct SdlPlatform::Impl {
         updateLifecycle();
         break;
       case SDL_WINDOWEVENT_FOCUS_LOST:
-        input.cancelTouch(Director::instance());
+        input.liftTouch(Director::instance());
         focused = false;
         pause();
         break;
@@ -273,6 +276,9 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const WindowOptions& opti
   impl->options = options;
   if (!anyDisplayNamed())
     return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  // The click on an inactive window is the one that goes on from the pause notice; by default
+  // SDL drops the click that activates a window, and the player's first click would do nothing.
+  SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
   if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
     return fail(std::string("no display found (") + SDL_GetError() + ")");
   }

@@ -340,8 +340,46 @@ TEST_F(WindowPlatformTest, APlatformScreenOverTheStoppedGameGoesOnPlaying) {
   d.removeOverlay(&screen);
 }
 
+// A phone lifts the finger of a game sent to the background; the window does the same, so a
+// pour under way drops (and is judged) as soon as the game runs again.
+TEST_F(WindowPlatformTest, ADragInterruptedByTheWindowEndsAsALiftWhenTheGameRunsAgain) {
+  ASSERT_TRUE(platform_);
+  const SDL_Event click[] = {mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250),
+                             mouseButton(SDL_MOUSEBUTTONUP, 150, 250)};
+  struct Case {
+    const char* away;
+    std::vector<SDL_Event> leave, comeBack;
+  };
+  const Case cases[] = {
+      {"focus lost",
+       {window(SDL_WINDOWEVENT_FOCUS_LOST)},
+       {window(SDL_WINDOWEVENT_FOCUS_GAINED), click[0], click[1]}},
+      // A browser tab that is hidden comes this way.
+      {"minimised", {window(SDL_WINDOWEVENT_MINIMIZED)}, {window(SDL_WINDOWEVENT_RESTORED)}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.away);
+    log().clear();
+    deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 120, 200), mouseMotion(140, 220)});
+    ASSERT_EQ(log().size(), 2u);
+    const std::string at = log()[1].substr(std::string("moved ").size());
+    deliver(c.leave);
+    for (int frame = 0; frame < 5; ++frame) platform_->runFrame();
+    EXPECT_EQ(log().size(), 2u) << "the stopped game hears nothing";
+    deliver(c.comeBack);
+    EXPECT_EQ(log(), (std::vector<std::string>{"began " + log()[0].substr(6), "moved " + at,
+                                               "ended " + at}));
+    // The held button's own release, late, is nobody's.
+    deliver({mouseButton(SDL_MOUSEBUTTONUP, 140, 220)});
+    EXPECT_EQ(log().size(), 3u);
+  }
+}
+
 TEST_F(WindowPlatformTest, LosingTheFocusShowsAPauseNoticeUntilAClick) {
   ASSERT_TRUE(platform_);
+  // The click that activates the window reaches it (SDL would drop it), so that one click on
+  // the notice goes on.
+  EXPECT_TRUE(SDL_GetHintBoolean(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, SDL_FALSE));
   platform_->setWindowSize(540, 924);
   // The window's pixel showing design point (x, y).
   auto shown = [this](float x, float y) {

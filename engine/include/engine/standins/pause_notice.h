@@ -22,6 +22,9 @@ class PauseNotice final : public PlatformOverlay {
 
   bool isActive() const override { return showing_; }
   void draw(Renderer& renderer, Size designSize) override;
+  /// The window takes every click while paused; a touch still queued from before the pause
+  /// (the lift of a finger the window lost) is the game's, for when it runs again.
+  bool handleTouch(TouchPhase /*phase*/, Vec2 /*world*/) override { return false; }
 
  private:
   struct Texts;
