@@ -149,8 +149,9 @@ struct SdlPlatform::Impl {
     updateLifecycle();
     redrawIfStill();
   }
-  /// While paused, a click (or a tap) goes on; the game sees none of that input. True when
-  /// `e` was taken.
+  /// While paused, a click (or a tap) goes on, and so does Escape; the game sees none of that
+  /// input. Each goes on when it is released, and only when it was pressed while paused (the
+  /// release of a button held since before is not a click). True when `e` was taken.
   bool takeWhilePaused(const SDL_Event& e) {
     if (!paused) return false;
     switch (e.type) {
@@ -160,22 +161,30 @@ struct SdlPlatform::Impl {
         return true;
       case SDL_MOUSEBUTTONUP:
       case SDL_FINGERUP:
-        if (!clickStarted) return true;
-        clickStarted = false;
-        paused = false;
-        focused = true;  // a click in the window has the player's attention
-        pauseNotice.hide();
-        updateLifecycle();
-        redrawIfStill();
+        if (clickStarted) goOn();
         return true;
+      case SDL_KEYDOWN:
+        if (e.key.keysym.sym == SDLK_ESCAPE) escapeStarted = true;
+        return developerKeyOf(e) == DeveloperKey::kNone;
+      case SDL_KEYUP:
+        if (e.key.keysym.sym == SDLK_ESCAPE && escapeStarted) goOn();
+        return developerKeyOf(e) == DeveloperKey::kNone;
       case SDL_MOUSEMOTION:
       case SDL_FINGERMOTION:
-      case SDL_KEYDOWN:
-      case SDL_KEYUP:
-        return developerKeyOf(e) == DeveloperKey::kNone;
+      case SDL_MOUSEWHEEL:
+        return true;
       default:
         return false;
     }
+  }
+  void goOn() {
+    clickStarted = false;
+    escapeStarted = false;
+    paused = false;
+    focused = true;  // a click or a key in the window: it has the player's attention
+    pauseNotice.hide();
+    updateLifecycle();
+    redrawIfStill();
   }
   void handle(const SDL_Event& e, SdlPlatform& self) {
     Director& director = Director::instance();
@@ -253,7 +262,8 @@ struct SdlPlatform::Impl {
   bool minimized = false;
   bool focused = true;
   bool paused = false;
-  bool clickStarted = false;  // the button went down while paused
+  bool clickStarted = false;   // the button went down while paused
+  bool escapeStarted = false;  // Escape went down while paused
   standins::PauseNotice pauseNotice;
   bool quit = false;
   std::vector<std::uint64_t> shotFrames;

@@ -409,6 +409,39 @@ TEST_F(WindowPlatformTest, LosingTheFocusShowsAPauseNoticeUntilAClick) {
   EXPECT_TRUE(near(shown(aside.x, aside.y), kGreen));
 }
 
+TEST_F(WindowPlatformTest, AClickOrEscapeMadeOnThePauseNoticeGoesOnAndIsNotTheGames) {
+  ASSERT_TRUE(platform_);
+  struct Case {
+    const char* what;
+    std::vector<SDL_Event> input;
+    bool goesOn;
+  };
+  const Case cases[] = {
+      {"click",
+       {mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250), mouseButton(SDL_MOUSEBUTTONUP, 150, 250)},
+       true},
+      {"Escape", {key(SDL_KEYDOWN, SDLK_ESCAPE), key(SDL_KEYUP, SDLK_ESCAPE)}, true},
+      // Released only: pressed before the pause, so not meant for the notice.
+      {"Escape released", {key(SDL_KEYUP, SDLK_ESCAPE)}, false},
+      {"button released", {mouseButton(SDL_MOUSEBUTTONUP, 150, 250)}, false},
+      {"another key", {key(SDL_KEYDOWN, SDLK_a), key(SDL_KEYUP, SDLK_a)}, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    deliver({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+    deliver({window(SDL_WINDOWEVENT_FOCUS_GAINED)});
+    deliver(c.input);
+    EXPECT_EQ(platform_->isPaused(), !c.goesOn);
+    EXPECT_EQ(platform_->isInBackground(), !c.goesOn);
+    // What is left paused goes on by a click, for the next case.
+    if (!c.goesOn)
+      deliver(
+          {mouseButton(SDL_MOUSEBUTTONDOWN, 150, 250), mouseButton(SDL_MOUSEBUTTONUP, 150, 250)});
+    ASSERT_FALSE(platform_->isPaused());
+  }
+  EXPECT_EQ(log(), std::vector<std::string>{}) << "neither the click nor Escape reached the game";
+}
+
 TEST_F(WindowPlatformTest, DeveloperKeysToggleOverlaysAndF12SavesTheWindow) {
   ASSERT_TRUE(platform_);
   Director& d = Director::instance();
