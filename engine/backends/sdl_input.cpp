@@ -98,6 +98,15 @@ bool InputMapper::feed(const SDL_Event& event, Director& director, Size windowSi
       last_ = inArea(fingerPoint(event.tfinger, windowSize), gameArea);
       director.queueTouchEnded(kTouchId, last_);
       return true;
+    case SDL_MOUSEWHEEL: {
+      const Vec2 pointer = mousePoint(event.wheel.mouseX, event.wheel.mouseY);
+      if (event.wheel.which == SDL_TOUCH_MOUSEID || !inside(pointer, gameArea)) return false;
+      // A touchpad's two-finger scroll comes as fractions of a notch.
+      const float notches = event.wheel.preciseY;
+      director.queueScroll(inArea(pointer, gameArea),
+                           event.wheel.direction == SDL_MOUSEWHEEL_FLIPPED ? -notches : notches);
+      return true;
+    }
     case SDL_KEYDOWN:
     case SDL_KEYUP:
       if (event.key.repeat != 0 || !isBackKey(event.key.keysym.sym)) return false;

@@ -1,6 +1,7 @@
 #pragma once
 // SDL input as the engine sees it: one touch (the left mouse button or the first finger) in
-// window pixels, origin top-left, and the back key. Private to the backend.
+// window pixels, origin top-left, the mouse wheel (or a touchpad's scroll) and the back key.
+// Private to the backend.
 
 #include <SDL.h>
 

@@ -42,11 +42,12 @@ struct Director::Impl {
     double elapsed = 0;
   };
   struct Input {
-    enum class Kind { kBegan, kMoved, kEnded, kCancelled, kKey } kind;
+    enum class Kind { kBegan, kMoved, kEnded, kCancelled, kKey, kScroll } kind;
     int id = 0;
     Vec2 point;
     KeyCode key = KeyCode::kNone;
     bool pressed = false;
+    float notches = 0;
   };
 
   std::vector<std::unique_ptr<Scene>> stack;
@@ -347,6 +348,9 @@ void Director::queueTouchCancelled(int id, Vec2 p) {
 void Director::queueKey(KeyCode code, bool pressed) {
   impl_->input.push_back({Impl::Input::Kind::kKey, 0, {}, code, pressed});
 }
+void Director::queueScroll(Vec2 p, float notches) {
+  impl_->input.push_back({Impl::Input::Kind::kScroll, 0, p, KeyCode::kNone, false, notches});
+}
 
 void Director::dispatchQueuedInput(bool gameRuns) {
   std::vector<Impl::Input> events = std::move(impl_->input);
@@ -364,6 +368,11 @@ void Director::dispatchQueuedInput(bool gameRuns) {
       continue;
     }
     const Vec2 world = view_->viewToWorld(in.point);
+    if (in.kind == K::kScroll) {
+      // A wheel turned over a platform screen, or over a game that stands still, is nobody's.
+      if (gameRuns && !hasActiveOverlay()) dispatcher_->dispatchScroll(world, in.notches);
+      continue;
+    }
     const TouchPhase phase = in.kind == K::kBegan   ? TouchPhase::kBegan
                              : in.kind == K::kMoved ? TouchPhase::kMoved
                              : in.kind == K::kEnded ? TouchPhase::kEnded

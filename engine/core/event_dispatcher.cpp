@@ -63,9 +63,18 @@ ContactListener* EventDispatcher::addContactListener(std::unique_ptr<ContactList
   return add(std::move(e))->contact.get();
 }
 
+ScrollListener* EventDispatcher::addScrollListener(std::unique_ptr<ScrollListener> listener,
+                                                   Node* node) {
+  auto e = std::make_unique<Entry>();
+  e->node = node;
+  e->scroll = std::move(listener);
+  return add(std::move(e))->scroll.get();
+}
+
 void EventDispatcher::removeListener(const void* listener) {
   for (auto& e : entries_) {
-    if (e->touch.get() == listener || e->keyboard.get() == listener || e->contact.get() == listener)
+    if (e->touch.get() == listener || e->keyboard.get() == listener ||
+        e->contact.get() == listener || e->scroll.get() == listener)
       e->removed = true;
   }
   sweep();
@@ -103,9 +112,9 @@ std::vector<EventDispatcher::Entry*> EventDispatcher::activeByPriority(Kind kind
   std::vector<Entry*> active;
   for (auto& e : entries_) {
     if (e->removed || !e->node || !e->node->isRunning()) continue;
-    const bool match = (kind == Kind::kTouch && e->touch) ||
-                       (kind == Kind::kKeyboard && e->keyboard) ||
-                       (kind == Kind::kContact && e->contact);
+    const bool match =
+        (kind == Kind::kTouch && e->touch) || (kind == Kind::kKeyboard && e->keyboard) ||
+        (kind == Kind::kContact && e->contact) || (kind == Kind::kScroll && e->scroll);
     if (match) active.push_back(e.get());
   }
   if (active.size() < 2) return active;
@@ -202,6 +211,19 @@ void EventDispatcher::dispatchKey(KeyCode code, bool pressed) {
       if (e->removed) continue;
       auto& fn = pressed ? e->keyboard->onKeyPressed : e->keyboard->onKeyReleased;
       if (fn) fn(code);
+    }
+  }
+  sweep();
+}
+
+void EventDispatcher::dispatchScroll(Vec2 world, float notches) {
+  if (!enabled_) return;
+  {
+    DepthGuard guard(dispatchDepth_);
+    for (Entry* e : activeByPriority(Kind::kScroll)) {
+      if (!enabled_) break;
+      if (e->removed || !e->scroll->onScroll) continue;
+      if (e->scroll->onScroll(world, notches)) break;
     }
   }
   sweep();

@@ -156,6 +156,11 @@ void Harness::pressBack() {
   frames(1);
 }
 
+void Harness::scroll(Vec2 p, float notches) {
+  Director::instance().queueScroll(toView(p), notches);
+  frames(1);
+}
+
 void Harness::forEachNode(const std::function<void(Node*)>& fn) const {
   if (Scene* s = scene()) visitTree(s, fn);
 }

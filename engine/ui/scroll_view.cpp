@@ -98,11 +98,23 @@ void ScrollView::onEnter() {
   listener->onTouchEnded = [this](Touch& t) { endTracking(t); };
   listener->onTouchCancelled = [this](Touch& t) { endTracking(t); };
   listener_ = Director::instance().dispatcher().addTouchListener(std::move(listener), this);
+
+  auto wheel = std::make_unique<ScrollListener>();
+  wheel->onScroll = [this](Vec2 world, float notches) {
+    if (!takesTouches() || direction_ == ScrollDirection::kNone || !isInVisibleArea(world))
+      return false;
+    // Towards the top of the list is towards offset 0.
+    setScrollOffset(offset_ - notches * kWheelStep);
+    return true;
+  };
+  wheelListener_ = Director::instance().dispatcher().addScrollListener(std::move(wheel), this);
 }
 
 void ScrollView::onExit() {
   if (listener_) Director::instance().dispatcher().removeListener(listener_);
+  if (wheelListener_) Director::instance().dispatcher().removeListener(wheelListener_);
   listener_ = nullptr;
+  wheelListener_ = nullptr;
   tracking_ = false;
   dragging_ = false;
   Node::onExit();

@@ -78,6 +78,14 @@ class TestApp : public engine::Application {
     listener->onTouchMoved = [l](engine::Touch& t) { l->note("moved", t); };
     listener->onTouchEnded = [l](engine::Touch& t) { l->note("ended", t); };
     d.dispatcher().addTouchListener(std::move(listener), layer);
+    auto wheel = std::make_unique<engine::ScrollListener>();
+    wheel->onScroll = [l](Vec2 world, float notches) {
+      const Vec2 p = l->convertToNodeSpace(world);
+      l->log.push_back("scroll " + std::to_string(int(std::lround(p.x))) + "," +
+                       std::to_string(int(std::lround(p.y))) + " " + std::to_string(notches));
+      return true;
+    };
+    d.dispatcher().addScrollListener(std::move(wheel), layer);
     d.runWithScene(std::move(scene));
     return true;
   }
@@ -262,6 +270,31 @@ TEST_F(WindowPlatformTest, FirstFingerIsTheTouchAndASecondOneIsIgnored) {
            finger(SDL_FINGERMOTION, 0.9f, 0.9f, 8), finger(SDL_FINGERMOTION, 0.25f, 0.25f, 7),
            finger(SDL_FINGERUP, 0.1f, 0.1f, 8), finger(SDL_FINGERUP, 0.75f, 0.75f, 7)});
   EXPECT_EQ(log(), (std::vector<std::string>{"began 284,462", "moved 92,718", "ended 476,206"}));
+}
+
+TEST_F(WindowPlatformTest, TheWheelAndATouchpadScrollWhereThePointerIs) {
+  ASSERT_TRUE(platform_);
+  platform_->setWindowSize(540, 924);
+  auto wheel = [](int x, int y, float notches, Uint32 direction = SDL_MOUSEWHEEL_NORMAL) {
+    SDL_Event e{};
+    e.type = SDL_MOUSEWHEEL;
+    e.wheel.mouseX = x;
+    e.wheel.mouseY = y;
+    e.wheel.y = static_cast<Sint32>(notches);
+    e.wheel.preciseY = notches;
+    e.wheel.direction = direction;
+    return e;
+  };
+  deliver(
+      {wheel(270, 462, -1), wheel(270, 462, 0.25f), wheel(270, 462, 2, SDL_MOUSEWHEEL_FLIPPED)});
+  EXPECT_EQ(log(), (std::vector<std::string>{"scroll 284,462 -1.000000", "scroll 284,462 0.250000",
+                                             "scroll 284,462 -2.000000"}));
+  // Paused, the wheel is nobody's.
+  log().clear();
+  deliver({window(SDL_WINDOWEVENT_FOCUS_LOST), wheel(270, 462, 1)});
+  deliver({mouseButton(SDL_MOUSEBUTTONDOWN, 270, 462), mouseButton(SDL_MOUSEBUTTONUP, 270, 462)});
+  deliver({});
+  EXPECT_TRUE(log().empty());
 }
 
 TEST_F(WindowPlatformTest, EscapeBackspaceAndAcBackAreTheBackKey) {

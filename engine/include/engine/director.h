@@ -94,6 +94,9 @@ class Director {
   void queueTouchEnded(int id, Vec2 viewPoint);
   void queueTouchCancelled(int id, Vec2 viewPoint);
   void queueKey(KeyCode code, bool pressed);
+  /// The mouse wheel or a touchpad scrolled by `notches` (fractions from a touchpad; positive:
+  /// away from the player, towards the top of a list) with the pointer at `viewPoint`.
+  void queueScroll(Vec2 viewPoint, float notches);
 
   // ---- services -------------------------------------------------------------------------
   View& view() { return *view_; }

@@ -1,14 +1,15 @@
 #pragma once
-// The one dispatcher of touch, key and physics-contact events, with an application-wide on/off
-// switch. Listeners are bound to a node: they hear events only while that node is running, they
-// are ordered by the node's place in the scene graph (front-most first) and they are removed when
-// the node is destroyed.
+// The one dispatcher of touch, key, wheel and physics-contact events, with an application-wide
+// on/off switch. Listeners are bound to a node: they hear events only while that node is running,
+// they are ordered by the node's place in the scene graph (front-most first) and they are removed
+// when the node is destroyed.
 
 #include <cstdint>
 #include <functional>
 #include <memory>
 #include <vector>
 
+#include "engine/geometry.h"
 #include "engine/key_code.h"
 #include "engine/touch.h"
 
@@ -34,6 +35,13 @@ class KeyboardListener {
   std::function<void(KeyCode)> onKeyReleased;
 };
 
+class ScrollListener {
+ public:
+  /// The wheel or a touchpad scrolled by `notches` with the pointer at the world point; return
+  /// true to take it (listeners behind then do not hear it).
+  std::function<bool(Vec2 world, float notches)> onScroll;
+};
+
 class ContactListener {
  public:
   /// Return false to reject the contact (the bodies then pass through each other).
@@ -49,6 +57,7 @@ class EventDispatcher {
   TouchListener* addTouchListener(std::unique_ptr<TouchListener> listener, Node* node);
   KeyboardListener* addKeyboardListener(std::unique_ptr<KeyboardListener> listener, Node* node);
   ContactListener* addContactListener(std::unique_ptr<ContactListener> listener, Node* node);
+  ScrollListener* addScrollListener(std::unique_ptr<ScrollListener> listener, Node* node);
   void removeListener(const void* listener);
   /// Drops every listener bound to `node` (done when a node is destroyed).
   void removeListenersFor(const Node* node);
@@ -66,6 +75,8 @@ class EventDispatcher {
   void dispatchTouchEnded(Touch& touch);
   void dispatchTouchCancelled(Touch& touch);
   void dispatchKey(KeyCode code, bool pressed);
+  /// Offers the scroll front-most first, until a listener takes it.
+  void dispatchScroll(Vec2 world, float notches);
   /// Asks the contact listeners; true (accept) when none answers or the dispatcher is off.
   bool dispatchContactBegin(PhysicsContact& contact);
 
@@ -75,9 +86,10 @@ class EventDispatcher {
     std::unique_ptr<TouchListener> touch;
     std::unique_ptr<KeyboardListener> keyboard;
     std::unique_ptr<ContactListener> contact;
+    std::unique_ptr<ScrollListener> scroll;
     bool removed = false;
   };
-  enum class Kind { kTouch, kKeyboard, kContact };
+  enum class Kind { kTouch, kKeyboard, kContact, kScroll };
   std::vector<Entry*> activeByPriority(Kind kind);
   Entry* add(std::unique_ptr<Entry> entry);
   void sweep();

@@ -7,7 +7,8 @@
 // there when either size changes. A drag that starts inside the visible area is claimed and
 // swallowed, and so is a touch on a Button inside it, which hands the touch on; with bounce on the
 // content follows the finger past the ends at half speed and springs back over kBounceSeconds after
-// the finger is lifted, with bounce off it stops at them.
+// the finger is lifted, with bounce off it stops at them. The mouse wheel and a touchpad scroll it
+// too, while the pointer is over the visible area, and stop at the ends.
 
 #include <cstdint>
 #include <memory>
@@ -16,6 +17,7 @@
 
 namespace engine {
 
+class ScrollListener;
 class TouchListener;
 struct Touch;
 
@@ -33,6 +35,8 @@ class ScrollView : public Node {
   static constexpr float kDragThreshold = 10.0f;
   /// Seconds the content takes to spring back after a drag past an end.
   static constexpr float kBounceSeconds = 0.3f;
+  /// How far one notch of the wheel scrolls, in the view's own units.
+  static constexpr float kWheelStep = 80.0f;
 
   /// An empty, vertical scroll view of no size; create() is the usual way in.
   ScrollView();
@@ -90,7 +94,7 @@ class ScrollView : public Node {
   void childTouchMoved(const Touch& touch);
   void childTouchEnded(const Touch& touch);
 
-  /// Starts listening for touches (at the view's place in the scene graph).
+  /// Starts listening for touches and the wheel (at the view's place in the scene graph).
   void onEnter() override;
   /// Stops listening and ends any drag.
   void onExit() override;
@@ -108,7 +112,8 @@ class ScrollView : public Node {
 
   Node* inner_ = nullptr;
   Node* scrollBar_ = nullptr;
-  TouchListener* listener_ = nullptr;  // owned by the director's dispatcher
+  TouchListener* listener_ = nullptr;        // owned by the director's dispatcher
+  ScrollListener* wheelListener_ = nullptr;  // likewise
   ScrollDirection direction_ = ScrollDirection::kVertical;
   bool bounce_ = false;
   bool touchEnabled_ = true;

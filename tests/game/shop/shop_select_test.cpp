@@ -1,5 +1,5 @@
 // Picking a fish: a tap on an open fish moves the mark and saves the choice; a drag across the
-// grid only scrolls it.
+// grid, or the mouse wheel over it, only scrolls it.
 
 #include <string>
 #include <vector>
@@ -94,6 +94,33 @@ TEST_F(ShopSelectTest, DraggingAcrossTheGridScrollsItWithoutChoosingOrUnlocking)
   EXPECT_EQ(h.settings().getInt("WhichFishSelected"), 0);
   EXPECT_EQ(ads.count(engine::AdsCallKind::kShow), 0u);
   EXPECT_FALSE(shop->loadingMenu->isVisible());
+  EXPECT_EQ(taps(), 0u);
+}
+
+TEST_F(ShopSelectTest, TheWheelOverTheGridScrollsItAndStopsAtItsEnds) {
+  engine::ui::ScrollView* grid = shop->fishScroll;
+  const float step = engine::ui::ScrollView::kWheelStep;
+  const float bottom = grid->getMaxScrollOffset();
+  const Vec2 overGrid{400, 500};
+  struct Case {
+    Vec2 pointer;
+    float notches;  // positive: away from the player, towards the top
+    float offsetAfter;
+  };
+  const Case cases[] = {
+      {overGrid, -1, step},              // one notch down the list
+      {overGrid, -0.25f, step * 1.25f},  // a touchpad's fraction
+      {{45, 940}, -3, step * 1.25f},     // over the back button, not the grid
+      {overGrid, 5, 0},                  // stops at the top, no bounce
+      {overGrid, -100, bottom},          // and at the bottom
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.notches);
+    h.scroll(c.pointer, c.notches);
+    EXPECT_FLOAT_EQ(grid->getScrollOffset(), c.offsetAfter);
+    EXPECT_FALSE(grid->isBouncing());
+  }
+  EXPECT_EQ(whichFishSelect, 1);
   EXPECT_EQ(taps(), 0u);
 }
 

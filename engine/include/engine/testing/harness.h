@@ -78,6 +78,8 @@ class Harness {
   void drag(const std::vector<Vec2>& path, int framesPerStep = 1);
   /// Presses and releases the back key.
   void pressBack();
+  /// Turns the mouse wheel by `notches` (positive: away from the player) with the pointer at `p`.
+  void scroll(Vec2 p, float notches);
 
   // Finding nodes in the running scene (depth-first, drawing order).
   Node* findByName(std::string_view name) const;
