@@ -34,41 +34,35 @@ struct DepthGuard {
 EventDispatcher::EventDispatcher() = default;
 EventDispatcher::~EventDispatcher() = default;
 
-EventDispatcher::Entry* EventDispatcher::add(std::unique_ptr<Entry> entry) {
-  entries_.push_back(std::move(entry));
-  return entries_.back().get();
+template <class Listener>
+Listener* EventDispatcher::add(std::unique_ptr<Listener> Entry::*slot,
+                               std::unique_ptr<Listener> listener, Node* node) {
+  auto e = std::make_unique<Entry>();
+  e->node = node;
+  Listener* added = listener.get();
+  (*e).*slot = std::move(listener);
+  entries_.push_back(std::move(e));
+  return added;
 }
 
 TouchListener* EventDispatcher::addTouchListener(std::unique_ptr<TouchListener> listener,
                                                  Node* node) {
-  auto e = std::make_unique<Entry>();
-  e->node = node;
-  e->touch = std::move(listener);
-  return add(std::move(e))->touch.get();
+  return add(&Entry::touch, std::move(listener), node);
 }
 
 KeyboardListener* EventDispatcher::addKeyboardListener(std::unique_ptr<KeyboardListener> listener,
                                                        Node* node) {
-  auto e = std::make_unique<Entry>();
-  e->node = node;
-  e->keyboard = std::move(listener);
-  return add(std::move(e))->keyboard.get();
+  return add(&Entry::keyboard, std::move(listener), node);
 }
 
 ContactListener* EventDispatcher::addContactListener(std::unique_ptr<ContactListener> listener,
                                                      Node* node) {
-  auto e = std::make_unique<Entry>();
-  e->node = node;
-  e->contact = std::move(listener);
-  return add(std::move(e))->contact.get();
+  return add(&Entry::contact, std::move(listener), node);
 }
 
 ScrollListener* EventDispatcher::addScrollListener(std::unique_ptr<ScrollListener> listener,
                                                    Node* node) {
-  auto e = std::make_unique<Entry>();
-  e->node = node;
-  e->scroll = std::move(listener);
-  return add(std::move(e))->scroll.get();
+  return add(&Entry::scroll, std::move(listener), node);
 }
 
 void EventDispatcher::removeListener(const void* listener) {

@@ -91,7 +91,10 @@ class EventDispatcher {
   };
   enum class Kind { kTouch, kKeyboard, kContact, kScroll };
   std::vector<Entry*> activeByPriority(Kind kind);
-  Entry* add(std::unique_ptr<Entry> entry);
+  /// A new entry of `node` holding `listener` in its `slot`.
+  template <class Listener>
+  Listener* add(std::unique_ptr<Listener> Entry::*slot, std::unique_ptr<Listener> listener,
+                Node* node);
   void sweep();
   void finishTouch(Touch& touch, std::function<void(Touch&)> TouchListener::*handler);
 
