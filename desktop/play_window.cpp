@@ -5,6 +5,7 @@
 #include "engine/backends/sdl_url_opener.h"
 #include "engine/director.h"
 #include "engine/recording_audio_engine.h"
+#include "engine/standins/pause_notice.h"
 #include "play.h"
 #include "stop_signals.h"
 
@@ -16,6 +17,8 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   if (options.windowWidth) window.width = *options.windowWidth;
   if (options.windowHeight) window.height = *options.windowHeight;
   if (!options.screenshotDir.empty()) window.screenshotFolder = options.screenshotDir;
+  engine::standins::PauseNotice pauseNotice;  // outlives the platform, declared before it
+  window.pauseOverlay = &pauseNotice;
 
   auto opened = engine::sdl::SdlPlatform::open(window);
   if (!opened) {

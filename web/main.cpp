@@ -15,6 +15,7 @@
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
+#include "engine/standins/pause_notice.h"
 
 int main() {
   namespace web = engine::web;
@@ -32,7 +33,8 @@ int main() {
   const auto standIns = engine::standins::installDesktopStandIns(
       {AppActivityClassName, "worker_thread=off", "/tmp",
        [](const std::filesystem::path& file) { web::offerDownload(file, file.filename()); }});
-  auto opened = web::WebPlatform::open();
+  engine::standins::PauseNotice pauseNotice;  // run() keeps this frame alive with the page
+  auto opened = web::WebPlatform::open(&pauseNotice);
   if (!standIns || !opened) {
     const std::string& error = !standIns ? standIns.error() : opened.error();
     std::fprintf(stderr, "quillmoor: %s\n", error.c_str());

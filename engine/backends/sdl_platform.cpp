@@ -13,8 +13,8 @@
 #include "engine/backends/screenshot.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
+#include "engine/platform_overlay.h"
 #include "engine/settings_store.h"
-#include "engine/standins/pause_notice.h"
 #include "engine/view.h"
 #include "engine/window_shape.h"
 #include "sdl_input.h"
@@ -145,7 +145,7 @@ struct SdlPlatform::Impl {
   // saying so over its last frame.
   void pause() {
     paused = true;
-    pauseNotice.show();
+    if (options.pauseOverlay != nullptr) options.pauseOverlay->show();
     updateLifecycle();
     redrawIfStill();
   }
@@ -182,7 +182,7 @@ struct SdlPlatform::Impl {
     escapeStarted = false;
     paused = false;
     focused = true;  // a click or a key in the window: it has the player's attention
-    pauseNotice.hide();
+    if (options.pauseOverlay != nullptr) options.pauseOverlay->hide();
     updateLifecycle();
     redrawIfStill();
   }
@@ -264,7 +264,6 @@ struct SdlPlatform::Impl {
   bool paused = false;
   bool clickStarted = false;   // the button went down while paused
   bool escapeStarted = false;  // Escape went down while paused
-  standins::PauseNotice pauseNotice;
   bool quit = false;
   std::vector<std::uint64_t> shotFrames;
   std::size_t nextShot = 0;

@@ -23,6 +23,7 @@
 #include "engine/scene.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
+#include "engine/standins/pause_notice.h"
 #include "engine/view.h"
 #include "engine/window_shape.h"
 #include "offscreen_fixture.h"
@@ -118,6 +119,7 @@ class WindowPlatformTest : public ::testing::Test {
     options.height = kHeight;
     options.softwareRenderer = true;
     options.screenshotFolder = folder_.path() / "shots";
+    options.pauseOverlay = &pauseNotice_;
     auto opened = engine::sdl::SdlPlatform::open(options);
     if (!opened) {
       ADD_FAILURE() << opened.error();
@@ -180,6 +182,7 @@ class WindowPlatformTest : public ::testing::Test {
 
   TempFolder folder_;
   TestApp app_;
+  engine::standins::PauseNotice pauseNotice_;  // outlives the platform
   std::unique_ptr<engine::sdl::SdlPlatform> platform_;
 };
 

@@ -51,7 +51,7 @@ WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform) : sdl_(std:
 
 WebPlatform::~WebPlatform() = default;
 
-Result<std::unique_ptr<WebPlatform>> WebPlatform::open() {
+Result<std::unique_ptr<WebPlatform>> WebPlatform::open(PauseOverlay* pauseOverlay) {
   styleThePage();
   SDL_SetHint(SDL_HINT_VIDEODRIVER, "emscripten");
   // Touches come as touches; the browser's own mouse events stand for the mouse.
@@ -60,6 +60,7 @@ Result<std::unique_ptr<WebPlatform>> WebPlatform::open() {
   options.width = static_cast<int>(kDefaultWindowSize.width);
   options.height = static_cast<int>(kDefaultWindowSize.height);
   options.screenshotFolder = "/tmp";
+  options.pauseOverlay = pauseOverlay;
   auto platform = sdl::SdlPlatform::open(options);
   if (!platform) return fail(platform.error());
   return std::unique_ptr<WebPlatform>(new WebPlatform(std::move(*platform)));

@@ -27,4 +27,14 @@ class PlatformOverlay {
   virtual bool handleKey(KeyCode /*code*/, bool /*pressed*/) { return true; }
 };
 
+/// What a window lays over the game's last frame while it waits for the player to come back
+/// (it lost the focus): the program hands one to its platform, which shows it at the focus loss
+/// and hides it when the player goes on. The platform does not own it.
+class PauseOverlay : public PlatformOverlay {
+ public:
+  /// Lays it over the game, above every other overlay.
+  virtual void show() = 0;
+  virtual void hide() = 0;
+};
+
 }  // namespace engine

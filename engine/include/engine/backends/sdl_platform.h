@@ -20,7 +20,8 @@
 
 namespace engine {
 class Application;
-}
+class PauseOverlay;
+}  // namespace engine
 
 namespace engine::sdl {
 
@@ -39,6 +40,9 @@ struct WindowOptions {
   bool softwareRenderer = false;
   /// Where F12 and scripted shots write their PNG files (made when missing).
   std::filesystem::path screenshotFolder = ".";
+  /// Laid over the game while the window waits for the player after losing the focus (the
+  /// program's own, living longer than the platform); without one the game only waits.
+  PauseOverlay* pauseOverlay = nullptr;
 };
 
 /// One window, its renderer and the event loop that drives the director.

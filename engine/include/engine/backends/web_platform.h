@@ -13,7 +13,8 @@
 
 namespace engine {
 class Application;
-}
+class PauseOverlay;
+}  // namespace engine
 
 namespace engine::sdl {
 class SdlPlatform;
@@ -23,9 +24,10 @@ namespace engine::web {
 
 class WebPlatform {
  public:
-  /// Opens the SDL window on the page's canvas; fails saying why when the browser gives no
-  /// WebGL.
-  static Result<std::unique_ptr<WebPlatform>> open();
+  /// Opens the SDL window on the page's canvas, with `pauseOverlay` (the page's, not owned) laid
+  /// over the game while it waits after losing the focus; fails saying why when the browser
+  /// gives no WebGL.
+  static Result<std::unique_ptr<WebPlatform>> open(PauseOverlay* pauseOverlay);
   ~WebPlatform();
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;

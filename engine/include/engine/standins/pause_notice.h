@@ -9,7 +9,7 @@
 
 namespace engine::standins {
 
-class PauseNotice final : public PlatformOverlay {
+class PauseNotice final : public PauseOverlay {
  public:
   PauseNotice();
   ~PauseNotice() override;
@@ -17,8 +17,8 @@ class PauseNotice final : public PlatformOverlay {
   PauseNotice& operator=(const PauseNotice&) = delete;
 
   /// Lays the notice over the game (drawn by every frame the director draws).
-  void show();
-  void hide();
+  void show() override;
+  void hide() override;
 
   bool isActive() const override { return showing_; }
   void draw(Renderer& renderer, Size designSize) override;
