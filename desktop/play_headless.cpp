@@ -71,7 +71,7 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
     director.drawFrame();
     director.setRenderer(nullptr);
     // A shot that cannot be saved says why on stderr, and the run then fails.
-    if (target->savePng(engine::sdl::screenshotPath(options.screenshotDir, frame))) {
+    if (engine::sdl::saveNewShot(target->readPixels(), options.screenshotDir, frame)) {
       ++saved;
     } else {
       ++lost;

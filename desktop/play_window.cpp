@@ -48,7 +48,8 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   std::printf("\n");
   // The sound device closes here, while SDL is still up, not at static destruction.
   director.setAudioEngine(std::make_unique<engine::RecordingAudioEngine>());
-  return code;
+  // A shot asked for on the command line that could not be saved fails the run, as headless.
+  return platform->lostShots() == 0 ? code : 1;
 }
 
 }  // namespace desktop

@@ -243,7 +243,8 @@ struct SdlPlatform::Impl {
     const std::uint64_t frame = Director::instance().getFrameCount();
     bool taken = false;
     while (nextShot < shotFrames.size() && shotFrames[nextShot] <= frame) {
-      if (!taken) self.takeScreenshot();  // shots asked for the same frame share one file
+      // Shots asked for the same frame share one file.
+      if (!taken && self.takeScreenshot().empty()) ++lostShots;
       taken = true;
       ++nextShot;
     }
@@ -267,6 +268,7 @@ struct SdlPlatform::Impl {
   bool quit = false;
   std::vector<std::uint64_t> shotFrames;
   std::size_t nextShot = 0;
+  std::size_t lostShots = 0;
   std::vector<std::filesystem::path> saved;
 };
 
@@ -401,14 +403,16 @@ bool SdlPlatform::advance(double elapsedSeconds) {
 std::filesystem::path SdlPlatform::takeScreenshot() {
   Impl& s = *impl_;
   Director& director = Director::instance();
-  const auto file = screenshotPath(s.options.screenshotFolder, director.getFrameCount());
+  const std::uint64_t frameNumber = director.getFrameCount();
   std::error_code ignored;
   std::filesystem::create_directories(s.options.screenshotFolder, ignored);
-  s.renderer->captureNextFrame([&s, file](const Picture& frame) {
-    if (savePng(frame, file)) {
-      s.saved.push_back(file);
-      debugLog("screenshot", "saved " + file.string());
-    }
+  std::filesystem::path file;
+  s.renderer->captureNextFrame([&s, &file, frameNumber](const Picture& frame) {
+    auto made = saveNewShot(frame, s.options.screenshotFolder, frameNumber);
+    if (!made) return;
+    file = std::move(*made);
+    s.saved.push_back(file);
+    debugLog("screenshot", "saved " + file.string());
   });
   director.setRenderer(s.overlay.get());
   director.drawFrame();
@@ -423,6 +427,8 @@ void SdlPlatform::setShotFrames(std::vector<std::uint64_t> frames) {
 const std::vector<std::filesystem::path>& SdlPlatform::savedScreenshots() const {
   return impl_->saved;
 }
+
+std::size_t SdlPlatform::lostShots() const { return impl_->lostShots; }
 
 SdlRenderer& SdlPlatform::renderer() { return *impl_->renderer; }
 

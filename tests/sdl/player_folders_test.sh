@@ -46,10 +46,23 @@ expect 2 "--screenshot folder blocker/shots" --headless --screenshot blocker/sho
 [ ! -e late ] || fail "the data folder was made before the screenshot folder was checked"
 expect 2 "--data-dir folder blocker/data" --headless --data-dir blocker/data
 
+# A shot never goes over anything: a name that is taken gets the next free one.
 mkdir -p shots/quillmoor-000006.png
-expect 1 "cannot save shots/quillmoor-000006.png" \
-  --headless --seconds 0.1 --screenshot shots --data-dir data
-grep -qF "0 screenshots" out || fail "the summary does not say no shot was saved: $(cat out)"
+expect 0 "" --headless --seconds 0.1 --screenshot shots --data-dir data
+[ -d shots/quillmoor-000006.png ] && [ -f shots/quillmoor-000006-2.png ] ||
+  fail "the shot did not go beside what had its name: $(ls shots)"
+
+# A shot that cannot be written (under a file size limit that the small store fits in and no
+# picture does) is said and fails the run, in a window as headless.
+for mode in --headless --window; do
+  set -- --seconds 0.1 --shot-times 0.05 --screenshot full --data-dir data
+  [ "$mode" = --headless ] && set -- --headless "$@"
+  (ulimit -f 8 && trap '' XFSZ && exec "$player" "$@") >out 2>err
+  got=$?
+  [ "$got" -eq 1 ] || fail "$mode: a shot that cannot be saved: exit $got, wanted 1"
+  grep -qF "cannot save full/quillmoor-000003.png" err || fail "$mode: stderr: $(cat err)"
+  ! grep -qF "1 screenshot" out || fail "$mode: the summary counts the lost shot: $(cat out)"
+done
 
 expect 0 "" --headless --seconds 0.1 --screenshot new/shots --data-dir data
 [ -f new/shots/quillmoor-000006.png ] || fail "the missing screenshot folder was not made"

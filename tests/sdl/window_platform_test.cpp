@@ -2,6 +2,8 @@
 // back key, lifecycle calls and screenshots out.
 
 #include <algorithm>
+#include <fstream>
+#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -503,6 +505,33 @@ TEST_F(WindowPlatformTest, DeveloperKeysToggleOverlaysAndF12SavesTheWindow) {
   deliver({key(SDL_KEYDOWN, SDLK_F3), key(SDL_KEYDOWN, SDLK_F4)});
   EXPECT_FALSE(d.isDisplayStats());
   EXPECT_FALSE(d.isDebugDrawWorld());
+}
+
+// A paused game's frame number stands still, so two presses of F12 are two shots of one frame;
+// neither they nor a shot of an earlier run under that name are written over.
+TEST_F(WindowPlatformTest, F12WhilePausedNeverWritesOverAShot) {
+  ASSERT_TRUE(platform_);
+  deliver({window(SDL_WINDOWEVENT_FOCUS_LOST)});
+  ASSERT_TRUE(platform_->isPaused());
+  const auto earlier =
+      engine::sdl::screenshotPath(folder_.path() / "shots", Director::instance().getFrameCount());
+  std::filesystem::create_directories(earlier.parent_path());
+  { std::ofstream(earlier) << "a shot of an earlier run"; }
+
+  deliver({key(SDL_KEYDOWN, SDLK_F12), key(SDL_KEYDOWN, SDLK_F12)});
+  const auto& shots = platform_->savedScreenshots();
+  ASSERT_EQ(shots.size(), 2u);
+  EXPECT_NE(shots[0], shots[1]);
+  for (const auto& file : shots) {
+    SCOPED_TRACE(file.string());
+    EXPECT_NE(file, earlier);
+    SDL_Surface* shot = IMG_Load(file.c_str());
+    EXPECT_NE(shot, nullptr) << IMG_GetError();
+    SDL_FreeSurface(shot);
+  }
+  std::ifstream kept(earlier);
+  EXPECT_TRUE(std::string(std::istreambuf_iterator<char>(kept), {}) == "a shot of an earlier run")
+      << "the earlier shot was written over";
 }
 
 TEST_F(WindowPlatformTest, RunStopsAfterTheGameTimeAskedForWithItsScriptedShots) {

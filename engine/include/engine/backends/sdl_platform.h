@@ -73,12 +73,15 @@ class SdlPlatform {
   /// False once the window was closed or the game asked to end.
   bool advance(double elapsedSeconds);
 
-  /// Saves the next frame shown as a PNG in the screenshot folder; returns the file it gets.
+  /// Saves the frame shown now as a new PNG in the screenshot folder, never over another file
+  /// (saveNewShot); returns the file it got, or an empty path when it could not be saved.
   std::filesystem::path takeScreenshot();
   /// Game frame numbers after which a screenshot is taken by itself (ascending).
   void setShotFrames(std::vector<std::uint64_t> frames);
   /// Every screenshot file written so far, oldest first.
   const std::vector<std::filesystem::path>& savedScreenshots() const;
+  /// How many of the shots set by setShotFrames() could not be saved.
+  std::size_t lostShots() const;
 
   /// The window's renderer.
   SdlRenderer& renderer();
