@@ -47,6 +47,59 @@ bool anyDisplayNamed() {
          SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr;
 }
 
+// A display that has just lost a window (killed with its game) may not answer for a moment.
+constexpr Uint32 kDisplayRetryMs = 300;
+
+// The display the environment names, as the player would know it, and SDL's drivers for it.
+struct NamedDisplay {
+  std::string name;
+  std::string drivers;
+};
+
+NamedDisplay namedDisplay() {
+  NamedDisplay display;
+  const auto add = [&display](const char* variable, const char* driver) {
+    const char* value = SDL_getenv(variable);
+    if (value == nullptr) return;
+    if (!display.name.empty()) {
+      display.name += " or ";
+      display.drivers += ",";
+    }
+    display.name += std::string(variable) + "=" + value;
+    display.drivers += driver;
+  };
+  add("WAYLAND_DISPLAY", "wayland");
+  add("DISPLAY", "x11");
+  return display;
+}
+
+// Starts SDL's video. A driver asked for by name (tests, the web page) is taken as it is; else
+// only the drivers of the display the environment names are tried, so that a display that does
+// not answer is said to be one, with SDL's reason, rather than met by a driver that shows
+// nothing; it gets a second try a moment later.
+Result<> startVideo() {
+  if (SDL_GetHint(SDL_HINT_VIDEODRIVER) != nullptr) {
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
+      return fail(std::string("no display found (") + SDL_GetError() + ")");
+    }
+    return {};
+  }
+  const NamedDisplay display = namedDisplay();
+  if (display.drivers.empty()) {
+    return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
+  }
+  SDL_SetHint(SDL_HINT_VIDEODRIVER, display.drivers.c_str());
+  std::string reason;
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    if (attempt > 0) SDL_Delay(kDisplayRetryMs);
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) == 0) break;
+    reason = SDL_GetError();
+  }
+  SDL_ResetHint(SDL_HINT_VIDEODRIVER);
+  if (SDL_WasInit(SDL_INIT_VIDEO) != 0) return {};
+  return fail("the display " + display.name + " could not be opened (SDL: " + reason + ")");
+}
+
 double secondsSince(Uint64 start) {
   return static_cast<double>(SDL_GetPerformanceCounter() - start) /
          static_cast<double>(SDL_GetPerformanceFrequency());
@@ -285,14 +338,10 @@ SdlPlatform::~SdlPlatform() = default;
 Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const WindowOptions& options) {
   auto impl = std::make_unique<Impl>();
   impl->options = options;
-  if (!anyDisplayNamed())
-    return fail("no display found (neither DISPLAY nor WAYLAND_DISPLAY is set)");
   // The click on an inactive window is the one that goes on from the pause notice; by default
   // SDL drops the click that activates a window, and the player's first click would do nothing.
   SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "1");
-  if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) {
-    return fail(std::string("no display found (") + SDL_GetError() + ")");
-  }
+  if (auto started = startVideo(); !started) return fail(started.error());
   impl->videoStarted = true;
   const char* driver = SDL_GetCurrentVideoDriver();
   if (showsNothing(driver) && !driverAskedFor(driver)) {
