@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 
+#include "engine/testing/harness.h"
 #include "player_process.h"
 #include "temp_folder.h"
 
@@ -40,6 +41,18 @@ TEST(PlayerOneCopy, ASecondPlayerOnTheSameDataFolderSaysSoInOneLineAndExitsTwo) 
   PlayerProcess again({"--headless", "--seconds", "1", "--data-dir", dataDir.path()});
   const int status = again.wait();
   EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
+}
+
+// The tests and tools play through the harness; on a folder a running game holds they stop as a
+// second copy of the game does, so no test or tool ever plays on a player's progress.
+TEST(PlayerOneCopy, AHarnessOnAFolderARunningGameHoldsStopsWithTwo) {
+  TempFolder dataDir;
+  PlayerProcess game({"--headless", "--seconds", "100000", "--data-dir", dataDir.path()},
+                     dataDir.path());
+  engine::testing::HarnessOptions options;
+  options.dataDir = dataDir.path();
+  EXPECT_EXIT({ const engine::testing::Harness harness(options); }, ::testing::ExitedWithCode(2),
+              "is in use by another running copy of the game");
 }
 
 }  // namespace
