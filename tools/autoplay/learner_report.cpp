@@ -97,19 +97,19 @@ std::string reportMarkdown(const std::vector<LearnerRun>& runs, const LearnerRep
   }
   char head[256];
   std::snprintf(head, sizeof head,
-                "`quillmoor_autoplay --learner --seeds %d --levels %d`: seeds 1 to %d, each a "
+                "`quillmoor_autoplay --learner --seeds %d --levels %d`: seeds 1 to %d, each a\n"
                 "fresh install played until the screen shows \"Level : %d\" (at most %d jars).\n\n",
                 o.seeds, o.levels, o.seeds, o.levels + 1, LearnerOptions{}.mostTries);
   std::string md = head;
   md +=
-      "Tries to get through each level, from the first time the screen shows it to the first "
+      "Tries to get through each level, from the first time the screen shows it to the first\n"
       "time it shows the next (a failure starts again at level 1, and the climb back counts):\n\n";
   md += table("Level", runs, o.levels, &LearnerRun::levelTries);
   md += "\nTries to fill each new jar, counted from the win before:\n\n";
   md += table("Jar filled", runs, o.levels, &LearnerRun::winTries);
   char tail[256];
   std::snprintf(tail, sizeof tail,
-                "\nPours that poured nothing (nothing judged): %d in all. Runs whose screen "
+                "\nPours that poured nothing (nothing judged): %d in all. Runs whose screen\n"
                 "showed a count of fish: %d of %zu.\n",
                 dead, counted, runs.size());
   md += tail;
