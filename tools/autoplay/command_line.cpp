@@ -85,6 +85,7 @@ ParsedOptions parseOptions(int argc, char** argv) {
     } else if (arg == "--jobs") {
       ok = value(v) && readInto(v, o.jobs) && o.jobs >= 0;
     } else if (arg == "--every") {
+      notForLearner = "--every";
       ok = value(v) && readInto(v, o.frameEvery) && o.frameEvery > 0;
     } else if (arg == "--shots") {
       o.mode = Mode::kShots;
@@ -92,9 +93,11 @@ ParsedOptions parseOptions(int argc, char** argv) {
       ok = value(v) && !v.empty();
       o.framesDir = v;
     } else if (arg == "--frames") {
+      notForLearner = "--frames";
       ok = value(v) && !v.empty();
       o.framesDir = v;
     } else if (arg == "--physics") {
+      notForLearner = "--physics";
       const std::size_t comma = v.npos;
       ok = value(v);
       const std::size_t at = ok ? v.find(',') : comma;
@@ -121,8 +124,8 @@ ParsedOptions parseOptions(int argc, char** argv) {
       out.error = "--learner is a mode of its own: leave out --jar, --sweep, --table and --shots";
     } else if (!notForLearner.empty()) {
       out.error = std::string(notForLearner) +
-                  " does not go with --learner: it plays seeds 1..N (--seeds N) and chooses "
-                  "its own pours";
+                  " does not go with --learner: it plays seeds 1..N (--seeds N) with the "
+                  "game's own physics, saves no frames and chooses its own pours";
     }
     o.mode = Mode::kLearner;
     if (!levelsGiven) o.levels = 5;
