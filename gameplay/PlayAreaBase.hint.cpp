@@ -19,7 +19,7 @@ engine::SettingsStore& saved() { return engine::Director::instance().settings();
 // What a new player cannot guess: the small fish puff up only once the finger lifts (so the
 // pile must stay well below the marks), a jar takes one pour, and a fish that falls out loses.
 constexpr const char* kCaption =
-    "Lift, and the fish puff up: one pour a jar\nFill to the 3 top marks and spill none";
+    "Lift, and the fish puff up: pour once\nFill to the 3 top marks, spill none";
 // The hint's parts show together, half a second after the play area is built.
 constexpr float kShowDelay = 0.5f;
 // The arrow at this share of its picture, and its tip this far below the middle mark (design
@@ -39,7 +39,7 @@ void PlayAreaBase::showFirstPlayHint() {
   Hand_Indication* hint = hintSlot();
   hint->TowWayMove(layout::design(230, 500), layout::design(550, 500), 0, kShowDelay, 0.9f, -1);
   // Under the hand's slide, in the glass: what to do, and what for.
-  hint->ShowCaption(kCaption, layout::design(390, 330), kShowDelay);
+  hint->ShowCaption(kCaption, layout::design(390, 340), kShowDelay);
 
   // The marks: a ring pulsing on each outer one, and under the middle one an arrow bouncing up
   // towards it (fill up to here). Jars whose marks share a place get their rings on one spot.

@@ -64,10 +64,12 @@ bool Hand_Indication::init() {
 
   // The caption: the game's font, in a deeper shade of the status bar's number ink, readable
   // over the glass and the sea alike.
-  captionLabel = addChild(engine::Label::create("", screen::kFont, 34, true));
+  captionLabel = addChild(engine::Label::create("", screen::kFont, 30, true));
   captionLabel->setTextColor({40, 52, 104, 255});
   captionLabel->setScale(meanScale());
   park(captionLabel);
+  // Drawn before its label, and shown, moved and parked with it.
+  captionPlate = captionLabel->addChild(engine::Sprite::create("Hint_Caption.png"), -1);
 
   // The overlay only looks: it claims a touch so that it hears the rest of it, but lets it go
   // on to the play area beneath.
@@ -101,6 +103,15 @@ void Hand_Indication::ShowCaption(const std::string& text, engine::Vec2 pos, flo
   captionLabel->stopAllActions();
   captionLabel->setString(text);
   captionLabel->setPosition(pos);
+  // The plate reaches a margin beyond the text on every side.
+  const engine::Size textSize = captionLabel->getContentSize();
+  const engine::Size plateSize = captionPlate->getContentSize();
+  constexpr float kMargin = 12;
+  if (plateSize.width > 0 && plateSize.height > 0) {
+    captionPlate->setScale((textSize.width + 2 * kMargin) / plateSize.width,
+                           (textSize.height + 2 * kMargin) / plateSize.height);
+  }
+  captionPlate->setPosition(textSize.width / 2, textSize.height / 2);
   captionLabel->runAction(act::sequence(act::delay(delay), act::setOpacity(255)));
 }
 

@@ -36,9 +36,9 @@ class Hand_Indication : public engine::Layer {
                   int repeats);
   /// Stops the hand's hint and parks it at once, with its caption.
   void HideHand();
-  /// A short line of text centred at `pos` (window units) that goes with the hand's two-way
-  /// slide: it shows after `delay` s, as the slide started with the same delay shows the hand,
-  /// and is parked with the hand by HideHand or when the slide ends.
+  /// A line or two of text centred at `pos` (window units), on a plate, that goes with the
+  /// hand's two-way slide: it shows after `delay` s, as the slide started with the same delay
+  /// shows the hand, and is parked with the hand by HideHand or when the slide ends.
   void ShowCaption(const std::string& text, engine::Vec2 pos, float delay);
 
   // The other ready-made hints; no screen of ours runs them yet. Points are in window units,
@@ -90,6 +90,7 @@ class Hand_Indication : public engine::Layer {
   engine::ParticleSystem* toolParticle = nullptr;   ///< latest "Tool_Completion.plist" burst
   engine::ParticleSystem* phaseParticle = nullptr;  ///< latest "PhaseCompleteParticle.plist"
   engine::Label* captionLabel = nullptr;            ///< the hand's caption, parked when unused
+  engine::Sprite* captionPlate = nullptr;           ///< "Hint_Caption.png" behind the caption
 
   /// Where a hint sprite waits, transparent, when it shows nothing (window points).
   static constexpr engine::Vec2 kParked{100000000.0f, 100000000.0f};

@@ -37,7 +37,7 @@ std::vector<AssetName> assetInventory() {
       "Shop_BG.png", "Shop_BackButton.png", "ScrollButton.png", "ScrollButtonAds.png",
       "ScrollButtonSelected.png",
       // Hints.
-      "Hand_Indication.png", "round_indication.png", "arrow.png",
+      "Hand_Indication.png", "round_indication.png", "arrow.png", "Hint_Caption.png",
       // Sounds, font, particles and bodies.
       "PufferFishBGMusic.mp3", "tap button.mp3", "drop1 (2).mp3", "put_in_fridge.mp3",
       "Effect_star.mp3", "tool_particle.mp3", "cheer.mp3", "jar_lost.mp3", "COUTURE-BLD.ttf",

@@ -218,6 +218,19 @@ void paintHintPictures(const PaintContext& ctx) {
     cairo_stroke(cr);
     ctx.save(canvas, "arrow.png");
   }
+  {
+    // The plate under the hint's caption, stretched to the text: a soft cream card that keeps
+    // the caption's ink readable over the glass and the sea alike.
+    Canvas canvas(740, 130);
+    cairo_t* cr = canvas.cr();
+    roundedRect(cr, 3, 3, 734, 124, 30);
+    setColour(cr, palette::kCream, 0.88);
+    cairo_fill_preserve(cr);
+    setColour(cr, palette::kInk, 0.55);
+    cairo_set_line_width(cr, 3);
+    cairo_stroke(cr);
+    ctx.save(canvas, "Hint_Caption.png");
+  }
 }
 
 }  // namespace

@@ -51,12 +51,28 @@ TEST_F(HintTest, FirstPlayAreaSlidesTheHandUntilTheFirstTouch) {
   EXPECT_EQ(caption->getOpacity(), 255);
   // The rule the jar is judged by, in two short lines.
   EXPECT_EQ(caption->getString(),
-            "Lift, and the fish puff up: one pour a jar\nFill to the 3 top marks and spill none");
+            "Lift, and the fish puff up: pour once\nFill to the 3 top marks, spill none");
   EXPECT_LT(caption->getBoundingBox().maxY(), hand->getBoundingBox().minY());
   EXPECT_NEAR(caption->getPositionX(), (230 + 550) / 2, 10);
-  // Inside the window, whole.
+  // Inside the window, whole, on its plate, and clear of the buttons.
   EXPECT_GE(caption->getBoundingBox().minX(), 0);
   EXPECT_LE(caption->getBoundingBox().maxX(), 768);
+  engine::Sprite* plate = _hndPA->captionPlate;
+  ASSERT_EQ(plate->getParent(), caption);
+  EXPECT_LT(plate->getLocalZOrder(), 0);
+  const engine::Rect plateBox = plate->getBoundingBox();  // in the caption's space
+  const engine::Vec2 plateLow = caption->convertToWorldSpace({plateBox.minX(), plateBox.minY()});
+  const engine::Vec2 plateHigh = caption->convertToWorldSpace({plateBox.maxX(), plateBox.maxY()});
+  const engine::Rect onScreen{plateLow.x, plateLow.y, plateHigh.x - plateLow.x,
+                              plateHigh.y - plateLow.y};
+  EXPECT_TRUE(onScreen.containsPoint(worldOf(caption)));
+  EXPECT_GT(onScreen.size.width, caption->getBoundingBox().size.width);
+  for (engine::Sprite* button : {a->fishButton, a->backButton}) {
+    const engine::Rect b = button->getBoundingBox();
+    const engine::Vec2 low = world({b.minX(), b.minY()});
+    const engine::Vec2 high = world({b.maxX(), b.maxY()});
+    EXPECT_FALSE(onScreen.intersectsRect({low.x, low.y, high.x - low.x, high.y - low.y}));
+  }
   h.seconds(0.9);
   EXPECT_NEAR(hand->getPositionX(), 550, 10);
   // The marks pointed at: a ring pulsing on each outer marker, the arrow under the middle one,
