@@ -33,10 +33,12 @@ inline int readSaves(int watch) {
 /// One run of the player; stdout is dropped, stderr kept.
 class PlayerProcess {
  public:
-  /// Starts the player with `args`; when `savedIn` names a folder, the start returns only once
-  /// the player has saved its store there (it has launched and holds the folder).
+  /// Starts the player with `args` and, on top of this process's environment, `environment`
+  /// ("NAME=value" each); when `savedIn` names a folder, the start returns only once the player
+  /// has saved its store there (it has launched and holds the folder).
   explicit PlayerProcess(const std::vector<std::string>& args,
-                         const std::filesystem::path& savedIn = {}) {
+                         const std::filesystem::path& savedIn = {},
+                         const std::vector<std::string>& environment = {}) {
     const int watch = ::inotify_init1(IN_CLOEXEC);
     if (!savedIn.empty()) {
       EXPECT_GE(::inotify_add_watch(watch, savedIn.c_str(), IN_MOVED_TO), 0);
@@ -48,6 +50,7 @@ class PlayerProcess {
       const int quiet = ::open("/dev/null", O_WRONLY);
       ::dup2(quiet, 1);
       ::dup2(err[1], 2);
+      for (const std::string& e : environment) ::putenv(const_cast<char*>(e.c_str()));
       std::vector<char*> argv{const_cast<char*>(QUILL_PLAYER)};
       for (const std::string& a : args) argv.push_back(const_cast<char*>(a.c_str()));
       argv.push_back(nullptr);

@@ -28,7 +28,12 @@ TEST(PlayerSignals, EachStopSignalEndsThePlayerWithItsProgressSavedAndExitCodeZe
       TempFolder dataDir;
       std::vector<std::string> args = {"--seconds", "100000", "--data-dir", dataDir.path()};
       if (headless) args.insert(args.begin(), "--headless");
-      PlayerProcess player(args, dataDir.path());
+      // A window's player ends by shutting SDL's video down, which unloads the GL driver stack;
+      // what those libraries held then looks lost to LeakSanitizer, which cannot even name them
+      // (tests/lsan.supp). This test is about how the player ends, not about their memory.
+      const std::vector<std::string> environment = {"ASAN_OPTIONS=detect_leaks=0"};
+      PlayerProcess player(args, dataDir.path(),
+                           headless ? std::vector<std::string>{} : environment);
       player.signal(number);
       const int status = player.wait();
       EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "wait status " << status;
