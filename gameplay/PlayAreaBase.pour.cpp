@@ -84,6 +84,9 @@ void PlayAreaBase::dropPour() {
   isPouring = false;
   isDropped = true;
   // No touch and no key reaches any screen for the rest of the jar, and the buttons say so.
+  // Turning the input off mutes the contact listeners too: level mode's rotation lock
+  // (PlayArea::onContactBegin) holds only for the fish that touched the jar during the pour, and
+  // the jar table was made with the game as it is.
   Touch_Disable();
   backButton->setOpacity(kInactiveOpacity);
   fishButton->setOpacity(kInactiveOpacity);

@@ -5,8 +5,8 @@
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/SceneSwitch.h"
+#include "app/ScreenParts.h"
 #include "engine/director.h"
-#include "engine/label.h"
 #include "engine/settings_store.h"
 #include "engine/sprite.h"
 #include "screens/FailAdvice.h"
@@ -15,13 +15,6 @@ namespace {
 
 engine::Director& director() { return engine::Director::instance(); }
 
-engine::Sprite* addSprite(engine::Node* parent, const std::string& file, engine::Vec2 at) {
-  engine::Sprite* sprite = parent->addChild(engine::Sprite::create(file));
-  sprite->setPosition(at);
-  layout::setNormalScale(sprite);
-  return sprite;
-}
-
 }  // namespace
 
 std::unique_ptr<engine::Scene> GameOver::createScene() {
@@ -29,17 +22,16 @@ std::unique_ptr<engine::Scene> GameOver::createScene() {
 }
 
 bool GameOver::init() {
+  using screen::addSprite;
   bgSprite = addSprite(this, "GO_BG.png", layout::centre());
   popupSprite = addSprite(this, "GO_Popup.png", layout::design(388, 518));
-  reasonSprite = addSprite(this, HowFail == 1 ? "GO_Not_Enough.png" : "GO_OverFill.png",
-                           layout::design(384, 804));
+  reasonSprite =
+      addSprite(this, HowFail == HowFailed::kNotEnough ? "GO_Not_Enough.png" : "GO_OverFill.png",
+                layout::design(384, 804));
   replayButton = addSprite(this, "GO_Replay.png", layout::design(384, 399));
 
-  scoreLabel =
-      addChild(engine::Label::create(std::to_string(CurrentScore), "COUTURE-BLD.ttf", 80, true));
-  scoreLabel->setPosition(layout::design(395, 548));
-  scoreLabel->setTextColor({58, 175, 31, 255});
-  layout::setNormalScale(scoreLabel);
+  scoreLabel = screen::addLabel(this, std::to_string(CurrentScore), 80, layout::design(395, 548),
+                                {58, 175, 31, 255});
   // In the popup's room under the replay button.
   adviceLabel = addFailAdvice(this, 384, 310);
 
