@@ -2,6 +2,15 @@
 
 #include "app/SceneSwitch.h"
 
+#include <algorithm>
+#include <string>
+#include <vector>
+
+#include "app/AssetWait.h"
+#include "app/GameGlobals.h"
+#include "app/ScreenParts.h"
+#include "engine/settings_store.h"
+#include "gameplay/JarLayout.h"
 #include "gameplay/PlayArea.h"
 #include "gameplay/PlayArea_TIme.h"
 #include "screens/GameOver.h"
@@ -37,16 +46,48 @@ std::unique_ptr<engine::Scene> build(Screen screen) {
 
 engine::Director& director() { return engine::Director::instance(); }
 
+// What a screen waits for where the assets stream in: one file of each pack it draws from
+// (web/asset_packs.txt; a pack lands whole), and the jars it may draw. The splash and the menu
+// come with the first frame.
+std::vector<std::string> awaitedFiles(Screen screen) {
+  constexpr const char* kPlayPack = "PA_BG.png";
+  switch (screen) {
+    case Screen::kSplash:
+    case Screen::kMainMenu:
+      return {};
+    case Screen::kLevel:
+    case Screen::kTimeAttack: {
+      std::vector<std::string> files{kPlayPack};
+      // The saved count may run past the last jar (it keeps growing with wins).
+      const int unlocked =
+          std::min(director().settings().getInt(SavedKey::kWhichJarCome), jars::kLastJar);
+      for (int jar = 1; jar <= unlocked; ++jar)
+        files.push_back(screen::format("Fish_Jar_%d.png", jar));
+      return files;
+    }
+    case Screen::kGameOver:
+    case Screen::kGameOverTime:
+      return {kPlayPack};
+    case Screen::kShop:
+      return {kPlayPack, "Shop_BG.png"};
+  }
+  return {};
+}
+
 }  // namespace
 
 void run(Screen screen) { director().runWithScene(build(screen)); }
 
 void replace(Screen screen, engine::Transition transition) {
-  director().replaceScene(build(screen), transition);
+  assets::moveWhenArrived(awaitedFiles(screen), [screen, transition] {
+    director().replaceScene(build(screen), transition);
+  });
 }
 
 void push(Screen screen, engine::Transition transition) {
-  director().pushScene(build(screen), transition);
+  assets::moveWhenArrived(awaitedFiles(screen), [screen, transition] {
+    director().pushScene(build(screen), transition);
+  });
 }
 
 void layVideoOfferOver(engine::Node* playArea) { playArea->addChild(VideoPopup::create(), 50); }

@@ -101,8 +101,9 @@ async function main() {
       return entry;
     });
     const url = serve(hashedName(`${pack.name}.pack`, bytes), bytes);
-    // Until the game waits for what streams in, the first frame waits for every pack.
-    site.packs.push({ name: pack.name, first: true, url, bytes: bytes.length, files });
+    // The first frame waits for the first pack; the others stream in after it.
+    const first = site.packs.length === 0;
+    site.packs.push({ name: pack.name, first, url, bytes: bytes.length, files });
   }
   for (const [key, file] of [['script', 'quillmoor.js'], ['wasm', 'quillmoor.wasm']]) {
     const bytes = readFileSync(join(o.code, file));

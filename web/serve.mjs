@@ -58,11 +58,11 @@ function chooseEncoding(file, header) {
 }
 
 /**
- * Serves `folder` on 127.0.0.1:`port`; resolves to the listening server. `cut(path)`, when
- * given, may return a byte count after which the response to `path` breaks off (a dropped
- * connection, for the browser test).
+ * Serves `folder` on 127.0.0.1:`port`; resolves to the listening server. For the browser test,
+ * `cut(path)` may return a byte count after which the response to `path` breaks off (a dropped
+ * connection), and `hold(path)` a promise that the response waits for (a slow one).
  */
-export function serve(folder, port = 0, { cut } = {}) {
+export function serve(folder, port = 0, { cut, hold } = {}) {
   const root = resolve(folder);
   const etags = new Map();  // file -> [size, mtime, etag]
   const etagOf = (file) => {
@@ -73,8 +73,9 @@ export function serve(folder, port = 0, { cut } = {}) {
     etags.set(file, [stat.size, stat.mtimeMs, tag]);
     return tag;
   };
-  const server = createServer((request, response) => {
+  const server = createServer(async (request, response) => {
     const path = decodeURIComponent(new URL(request.url, 'http://local').pathname);
+    if (hold) await hold(path);
     const file = normalize(join(root, path.endsWith('/') ? path + 'index.html' : path));
     const inside = file === root || file.startsWith(root + sep);
     if (!inside || sizeOf(file) < 0 || /\.(br|gz)$/.test(file)) {

@@ -1,11 +1,21 @@
-// The page over a connection that drops: the test server breaks the first asset pack off
-// part-way, as a phone losing its signal does. The loader tries again by itself; when the
-// download keeps failing it says so and offers Retry, which starts the game once the
-// connection is back.
+// The page over a slow or dropping connection. The first frame waits only for the first asset
+// pack; a level asked for before its pack has streamed in waits with a spinner. The test server
+// breaks the first pack off part-way, as a phone losing its signal does: the loader tries
+// again by itself, and when the download keeps failing it says so and offers Retry, which
+// starts the game once the connection is back.
+// QUILL_WEB_SHOTS=folder also saves screenshots of the spinner and the level after it.
 import assert from 'node:assert/strict';
+import { mkdirSync } from 'node:fs';
+import { join } from 'node:path';
 import { test } from 'node:test';
 
-import { menuAtRest, openBrowser, probe, startServer } from './game_page.mjs';
+import {
+  levelTakingInput, menuAtRest, nextFrames, openBrowser, probe, startServer, tapLevels, waitFor,
+} from './game_page.mjs';
+
+const shots = process.env.QUILL_WEB_SHOTS;
+if (shots) mkdirSync(shots, { recursive: true });
+const shoot = (page, name) => (shots ? page.screenshot({ path: join(shots, name) }) : null);
 
 const kCutAfterBytes = 40000;
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
@@ -58,5 +68,29 @@ test('a download that keeps breaking off says so; Retry starts the game when it 
       await retry.click();
       await menuAtRest(page);
       assert.equal(site.asked(), tries + 1);
+    });
+  });
+
+test('a level asked for before its pack came waits with a spinner, then plays the jar that streamed in',
+  async () => {
+    let release;
+    const streamed = new Promise((done) => { release = done; });
+    const site = await startServer({ hold: (path) => (/^\/play\./.test(path) ? streamed : null) });
+    await withPage(site, async (page) => {
+      await page.goto(site.url);
+      await tapLevels(page);
+      const spinning = (s) => s.layers.some((layer) => layer.endsWith('AssetWaitSpinner'));
+      await waitFor(page, 'the spinner', spinning);
+      await nextFrames(page, 30);
+      const waiting = await probe(page);
+      assert.ok(spinning(waiting) && waiting.layers.includes('Main_Screen'),
+        `the menu waits under the spinner: ${waiting.layers}`);
+      await shoot(page, 'stream-spinner.png');
+
+      release();
+      const level = await levelTakingInput(page, 30);
+      assert.equal(level.jar, 1);
+      assert.ok(!spinning(level));
+      await shoot(page, 'stream-level.png');
     });
   });

@@ -212,8 +212,8 @@ export async function menuAtRest(page, seconds = 40) {
   }, seconds);
 }
 
-/** Taps LEVELS with a short touch drag on it and waits for the level to take input. */
-export async function openLevels(page) {
+/** Waits for the menu at rest and taps LEVELS with a short touch drag on it. */
+export async function tapLevels(page) {
   const menu = await menuAtRest(page);
   const touch = await finger(page);
   const [x, y] = menu.levels;
@@ -222,7 +222,18 @@ export async function openLevels(page) {
   await touch.move([x + 6, y]);
   await nextFrames(page, 2);
   await touch.up();
-  return waitFor(page, 'the level', (s) => s.layers.includes('PlayArea') && s.input && s.spawnLine, 20);
+}
+
+/** The level once it takes input. */
+export function levelTakingInput(page, seconds = 20) {
+  return waitFor(page, 'the level', (s) => s.layers.includes('PlayArea') && s.input && s.spawnLine,
+    seconds);
+}
+
+/** Taps LEVELS and waits for the level to take input. */
+export async function openLevels(page) {
+  await tapLevels(page);
+  return levelTakingInput(page);
 }
 
 /**
