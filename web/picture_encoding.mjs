@@ -1,8 +1,9 @@
-// The web build's pictures: each PNG of the asset folder quantised to a palette by Debian's
-// pngquant (libimagequant), which stb_image in the page reads as it reads any PNG. Measured on
-// the game's 239 pictures: 4.61 MB as drawn, 1.90 MB quantised, 2.92 MB as lossless WebP (which
-// would also need a WebP decoder in the page). A picture pngquant cannot bring to quality 90 of
-// 100 is kept as drawn. Results are cached by the picture's content hash.
+// The web build's pictures: each PNG of the asset folder quantised to a palette of at most 256
+// colours by Debian's pngquant (libimagequant), without dithering, which stb_image in the page
+// reads as it reads any PNG. Measured on the game's 239 pictures: 4.61 MB as drawn, 1.64 MB
+// quantised (1.90 MB dithered, whose dots only add bytes on this flat, smoothly shaded art),
+// 2.92 MB as lossless WebP, which would also need a WebP decoder in the page. A picture pngquant
+// cannot bring to quality 90 of 100 is kept as drawn. Results are cached by content hash.
 import { execFile } from 'node:child_process';
 import { createHash } from 'node:crypto';
 import {
@@ -14,7 +15,7 @@ import { promisify } from 'node:util';
 
 const run = promisify(execFile);
 // Part of the cache key: a change here makes every picture again.
-const kQuantiser = ['--quality=90-100', '--speed', '1', '--strip'];
+const kQuantiser = ['--quality=90-100', '--nofs', '--speed', '1', '--strip'];
 // pngquant's exit code when the picture cannot reach the lowest quality asked for.
 const kQualityTooLow = 99;
 
