@@ -82,13 +82,14 @@ async function main() {
 
   // The assets, with the web's own forms of some files in place of the desktop's.
   const substitutes = new Map(o.substitute.map((s) => s.split('=')));
-  const shipped = new Set([...substitutes.values()].map((file) => basename(file)));
-  const names = readdirSync(o.assets).filter((name) => statSync(join(o.assets, name)).isFile() &&
-    !shipped.has(name));
+  const names = readdirSync(o.assets).filter((name) => statSync(join(o.assets, name)).isFile());
   const packs = assignFiles(readPackList(o.packs), names);
   const encoded = await encodeAssets(o.assets, names.filter((n) => !substitutes.has(n)),
     join(o.cache, 'pictures'));
-  for (const [name, file] of substitutes) encoded.set(name, readFileSync(file));
+  for (const [name, file] of substitutes) {
+    if (!names.includes(name)) throw new Error(`--substitute ${name}: no such asset`);
+    encoded.set(name, readFileSync(file));
+  }
 
   const site = { packs: [] };
   for (const pack of packs) {

@@ -4,6 +4,7 @@
 
 #include <pugixml.hpp>
 
+#include "compact_plist.h"
 #include "engine/parse_number.h"
 
 namespace engine {
@@ -97,6 +98,7 @@ std::optional<double> plistNumber(std::string_view text) {
 }
 
 Result<PlistValue> readPlist(std::string_view bytes) {
+  if (isCompactPlist(bytes)) return readCompactPlist(bytes);
   pugi::xml_document doc;
   const pugi::xml_parse_result parsed = doc.load_buffer(bytes.data(), bytes.size());
   if (!parsed) {

@@ -1,5 +1,5 @@
 #pragma once
-// Apple-style XML property lists, read into a small value tree.
+// Apple-style XML property lists (and their compact form), read into a small value tree.
 
 #include <cstdint>
 #include <optional>
@@ -29,8 +29,9 @@ struct PlistValue {
   const PlistValue* find(std::string_view key) const;
 };
 
-/// Reads `bytes` as a property list: <plist> holding one value. Nesting deeper than 32 levels,
-/// duplicate dict keys and unknown elements are errors.
+/// Reads `bytes` as a property list: <plist> holding one value, or its compact form
+/// (compact_plist.h). Nesting deeper than 32 levels, duplicate dict keys and unknown elements
+/// are errors.
 Result<PlistValue> readPlist(std::string_view bytes);
 
 /// `text` without the white space (spaces, tabs, line ends) around it.
