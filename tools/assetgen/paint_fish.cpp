@@ -497,27 +497,32 @@ void paintShopLooks(const PaintContext& ctx) {
     ctx.save(canvas, look == 0 ? "ScrollButton.png" : "ScrollButtonAds.png");
   }
   {
-    Canvas canvas(212, 256);
+    // The ring hugs the frame; the check badge sits on the ring's corner, out beyond the fish
+    // picture, which is drawn over the frame and the mark (inside it, half the badge was hidden).
+    constexpr double kOut = 14;
+    Canvas canvas(212 + 2 * static_cast<int>(kOut), 256 + 2 * static_cast<int>(kOut));
     canvas.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = canvas.cr();
     const double w = canvas.visualWidth();
     const double h = canvas.visualHeight();
-    roundedRect(cr, 5, 5, w - 10, h - 10, 28);
+    roundedRect(cr, kOut + 5, kOut + 5, w - 2 * kOut - 10, h - 2 * kOut - 10, 28);
     setColour(cr, palette::kSun);
     cairo_set_line_width(cr, 8);
     cairo_stroke_preserve(cr);
     setColour(cr, palette::kInk);
     cairo_set_line_width(cr, 2);
     cairo_stroke(cr);
-    cairo_arc(cr, w - 26, 26, 20, 0, 2 * M_PI);
+    const double bx = w - 21;
+    const double by = 21;
+    cairo_arc(cr, bx, by, 19, 0, 2 * M_PI);
     setColour(cr, palette::kLeaf);
     cairo_fill_preserve(cr);
     setColour(cr, palette::kWhite);
     cairo_set_line_width(cr, 3);
     cairo_stroke(cr);
-    cairo_move_to(cr, w - 36, 26);
-    cairo_line_to(cr, w - 28, 34);
-    cairo_line_to(cr, w - 15, 18);
+    cairo_move_to(cr, bx - 10, by);
+    cairo_line_to(cr, bx - 2, by + 8);
+    cairo_line_to(cr, bx + 11, by - 8);
     cairo_set_line_width(cr, 5);
     cairo_set_line_cap(cr, CAIRO_LINE_CAP_ROUND);
     cairo_stroke(cr);

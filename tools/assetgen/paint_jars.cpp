@@ -77,12 +77,14 @@ void decoration(cairo_t* cr, const JarShape& jar, double left, double right) {
       cairo_set_line_width(cr, 5);
       cairo_stroke(cr);
       break;
-    case 3:  // little stars
+    case 3:  // little etched stars (gold ones read as reached marks)
       for (double x = left + 24; x < right - 10; x += 48) {
         star(cr, x, band + ((static_cast<int>(x) / 48) % 2 ? 10 : -10), 9, 4, 5);
       }
-      setColour(cr, palette::kSun, 0.7);
-      cairo_fill(cr);
+      setColour(cr, palette::kWhite, 0.6);
+      cairo_set_line_width(cr, 2);
+      cairo_set_line_join(cr, CAIRO_LINE_JOIN_ROUND);
+      cairo_stroke(cr);
       break;
     case 4:  // two painted stripes
       cairo_rectangle(cr, left, band - 10, right - left, 7);

@@ -207,10 +207,12 @@ void paintMainMenu(const PaintContext& ctx) {
     Canvas shop(100, canvasHeight(100, kButtonSqueeze));
     shop.useVisualFrame(1, kButtonSqueeze);
     cairo_t* cr = shop.cr();
-    roundBadge(cr, 50, 46, 44, palette::kGrape);
-    drawPuffer(cr, 5, 53, 44, 24);
-    TextStyle label = titleText(20);
-    drawText(cr, ctx.font, "SHOP", 50, 90, label);
+    // The word inside the badge, as round as the switches beside it: hanging below it, the word
+    // sat on the sand's edge.
+    roundBadge(cr, 50, 50, 46, palette::kGrape);
+    drawPuffer(cr, 5, 52, 40, 19);
+    TextStyle label = titleText(19);
+    drawText(cr, ctx.font, "SHOP", 50, 75, label);
     ctx.save(shop, "MS_Puffer.png");
   }
 }

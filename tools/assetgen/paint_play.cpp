@@ -40,9 +40,13 @@ void lightRays(cairo_t* cr, double w, double h) {
   cairo_pattern_destroy(g);
 }
 
+// Bubbles up the two sides only: behind the jars they showed through the glass and, on a mark
+// line, read as marks.
 void bubbles(cairo_t* cr, double w, double h, int count, double seed) {
+  constexpr double kSide = 140;  // the jars stand between the two side bands
   for (int i = 0; i < count; ++i) {
-    const double x = std::fmod(std::abs(std::sin(i * 12.9898 + seed) * 43758.5453), 1.0) * w;
+    const double u = std::fmod(std::abs(std::sin(i * 12.9898 + seed) * 43758.5453), 1.0);
+    const double x = u < 0.5 ? u * 2 * kSide : w - kSide + (u - 0.5) * 2 * kSide;
     const double y = std::fmod(std::abs(std::sin(i * 78.233 + seed) * 12345.678), 1.0) * h;
     const double r = 3 + std::fmod(i * 7.31, 9.0);
     cairo_new_sub_path(cr);

@@ -55,10 +55,14 @@ void paintGameOver(const PaintContext& ctx) {
     panel(cr, 0, 0, 560, h, 40);
     const double scoreY = centre - (670 - 518) * kTallSqueeze * kWindowStretch;
     const double jarsY = centre - (460 - 518) * kTallSqueeze * kWindowStretch;
-    drawText(cr, ctx.font, "SCORE", 280, scoreY - 52, caption(24));
-    scoreWell(cr, 280, scoreY, 220, 74);
-    drawText(cr, ctx.font, "JARS FILLED", 280, jarsY - 52, caption(24));
-    scoreWell(cr, 280, jarsY, 220, 74);
+    // The digits stand a little above their label's centre and are almost 64 units tall: each
+    // box is centred on them with room above and below (74 high on the label's centre, the
+    // digits crossed its top).
+    const double lift = 4 * kTallSqueeze * kWindowStretch;
+    drawText(cr, ctx.font, "SCORE", 280, scoreY - lift - 58, caption(24));
+    scoreWell(cr, 280, scoreY - lift, 220, 86);
+    drawText(cr, ctx.font, "JARS FILLED", 280, jarsY - lift - 58, caption(24));
+    scoreWell(cr, 280, jarsY - lift, 220, 86);
     drawPuffer(cr, 11, 80, jarsY, 24);
     drawPuffer(cr, 4, 480, scoreY, 24);
     ctx.save(canvas, "GO_TIme_Popup.png");

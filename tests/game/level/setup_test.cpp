@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "engine/backends/offscreen_target.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_body.h"
@@ -20,6 +21,34 @@
 namespace {
 
 using SetUpTest = LevelTest;
+
+// Drawn as the player first sees it, no jar carries the gold of a reached mark below its marks:
+// painted gold stars on the glass read as marks already reached.
+TEST_F(SetUpTest, NoJarShowsTheGoldOfAReachedMarkBelowItsMarks) {
+  engine::sdl::OffscreenTarget target(768, 1024);
+  h.setRenderer(&target.renderer());
+  h.settings().setBool("FirstIndication", true);  // no hint over the jar
+  const auto isMarkGold = [](engine::Color4B c) {
+    return c.r > 200 && c.g > 160 && c.g < 215 && c.b < 140 && c.r - c.b > 90;
+  };
+  for (int jar = 1; jar <= jars::kLastJar; ++jar) {
+    if (!jars::hasRow(jar)) continue;
+    PlayArea* a = startLevel(jar, jar);
+    h.frames(1);
+    const engine::Rect box = a->jarSprite->getBoundingBox();
+    const float marksY = a->fillMarkers[0]->getPositionY() - 20;
+    const engine::Vec2 low = a->convertToWorldSpace(box.origin);
+    const engine::Vec2 high = a->convertToWorldSpace({box.maxX(), marksY});
+    int gold = 0;
+    for (int y = static_cast<int>(low.y) + 1; y < static_cast<int>(high.y); ++y) {
+      for (int x = static_cast<int>(low.x) + 1; x < static_cast<int>(high.x); ++x) {
+        gold += isMarkGold(target.pixel(x, 1023 - y)) ? 1 : 0;
+      }
+    }
+    EXPECT_EQ(gold, 0) << "jar " << jar;
+  }
+  h.setRenderer(nullptr);
+}
 
 TEST_F(SetUpTest, AFreshInstallPlaysJarOneLevelAfterLevel) {
   for (std::uint32_t seed : {1u, 2u, 77u}) {

@@ -103,6 +103,37 @@ TEST_F(ShopTest, PicturesOfTheGridTheSelectionAndTheLoadingOverlay) {
   h.setRenderer(nullptr);
 }
 
+// The leaf green of the selection's check badge.
+bool isCheckColour(engine::Color4B c) {
+  return c.g > 170 && c.r > 80 && c.r < 140 && c.b > 60 && c.b < 120;
+}
+
+TEST_F(ShopTest, TheSelectedFishsCheckBadgeIsWholeOverItsPicture) {
+  engine::sdl::OffscreenTarget target(768, 1024);
+  h.setRenderer(&target.renderer());
+  openShop();
+  until(1.05);
+  // Around fish 1's frame, the badge's green with the fish pictures drawn and without them.
+  const engine::Rect box = shop->frameButtons[1]->getBoundingBox();
+  const engine::Vec2 origin =
+      shop->fishScroll->getInnerContainer()->convertToWorldSpace(box.origin);
+  const engine::Rect around(origin - engine::Vec2(24, 24),
+                            {box.size.width + 48, box.size.height + 48});
+  const auto green = [&] {
+    h.frames(1);
+    int n = 0;
+    for (engine::Color4B c : pixelsIn(target, around)) n += isCheckColour(c) ? 1 : 0;
+    return n;
+  };
+  const int withPictures = green();
+  shop->fishButtons[1]->setVisible(false);
+  shop->fishOverlays[1]->setVisible(false);
+  const int alone = green();
+  EXPECT_GT(alone, 300);
+  EXPECT_EQ(withPictures, alone) << "the fish picture hides part of the badge";
+  h.setRenderer(nullptr);
+}
+
 TEST_F(ShopTest, TheGridIsCentredWithOneBadgeALockedCellAndItsLastRowEndsTheScroll) {
   engine::sdl::OffscreenTarget target(768, 1024);
   h.setRenderer(&target.renderer());

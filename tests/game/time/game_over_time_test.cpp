@@ -1,9 +1,12 @@
 // The time-mode game-over screen: the reason, the last jar's score and the jar count, the clock
 // refilled on opening, replay, the back key, and a best score it never touches.
 
+#include <cstdlib>
+
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "engine/backends/offscreen_target.h"
 #include "engine/label.h"
 #include "engine/recording_audio_engine.h"
 #include "engine/settings_store.h"
@@ -22,6 +25,47 @@ class GameOverTimeTest : public TimeTest {
     return h.findFirst<GameOver_Time>();
   }
 };
+
+// Drawn by the offscreen renderer: every pixel of the two numbers lies on their box's fill, so
+// no digit crosses the box's border (tall digits, two of them).
+TEST_F(GameOverTimeTest, EachNumberStandsInsideItsBox) {
+  engine::sdl::OffscreenTarget target(768, 1024);
+  h.setRenderer(&target.renderer());
+  CurrentScore = 88;
+  HowMuchJarFill = 80;
+  GameOver_Time* screen = open();
+  for (engine::Label* number : {screen->scoreLabel, screen->jarCountLabel}) {
+    SCOPED_TRACE(number->getString());
+    h.frames(1);
+    const engine::Picture shown = target.readPixels();
+    number->setVisible(false);
+    h.frames(1);
+    const engine::Picture box = target.readPixels();
+    number->setVisible(true);
+    const auto at = [](const engine::Picture& p, int x, int y) {
+      const std::uint8_t* px = &p.rgba[(static_cast<std::size_t>(y) * p.width + x) * 4];
+      return engine::Color4B{px[0], px[1], px[2], 255};
+    };
+    const engine::Vec2 centre = number->getParent()->convertToWorldSpace(number->getPosition());
+    const engine::Color4B fill =
+        at(box, static_cast<int>(centre.x), 1024 - static_cast<int>(centre.y));
+    const auto near = [](engine::Color4B a, engine::Color4B b) {
+      return std::abs(a.r - b.r) + std::abs(a.g - b.g) + std::abs(a.b - b.b) < 24;
+    };
+    int digitPixels = 0;
+    int offTheFill = 0;
+    for (int y = 0; y < 1024; ++y) {
+      for (int x = 0; x < 768; ++x) {
+        if (near(at(shown, x, y), at(box, x, y))) continue;
+        ++digitPixels;
+        offTheFill += near(at(box, x, y), fill) ? 0 : 1;
+      }
+    }
+    EXPECT_GT(digitPixels, 500);
+    EXPECT_EQ(offTheFill, 0) << "digit pixels over the box's border or beyond it";
+  }
+  h.setRenderer(nullptr);
+}
 
 TEST_F(GameOverTimeTest, ReasonPicture) {
   const std::pair<int, const char*> cases[] = {{1, "GO_Not_Enough.png"},
