@@ -123,9 +123,11 @@ void Main_Screen::toggleTray() {
     float openX;
     float closeDelay;
   };
+  // The shop stands beside the sound switch with the switches' own gap (at 315 it stood apart,
+  // a wide gap away, over the sand's edge).
   const Move moves[] = {{musicButton, 0.2f, 642.0f, 1.0f},
                         {soundButton, 0.4f, 558.0f, 0.8f},
-                        {shopButton, 1.0f, 315.0f, 0.2f}};
+                        {shopButton, 1.0f, 466.0f, 0.2f}};
   settingsOpen = !settingsOpen;
   for (const Move& m : moves) {
     const float wait = settingsOpen ? m.openDelay : m.closeDelay;

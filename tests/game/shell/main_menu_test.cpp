@@ -156,8 +156,14 @@ TEST_F(MainMenuTest, TrayButtonsMoveAfterTheirDelaysAndSettleInHalfASecond) {
   tapTab();
   const Move open[] = {{&Main_Screen::musicButton, 0.2, 642},
                        {&Main_Screen::soundButton, 0.4, 558},
-                       {&Main_Screen::shopButton, 1.0, 315}};
+                       {&Main_Screen::shopButton, 1.0, 466}};
   check(open, 900);
+  // Open, the tray's three buttons stand the same gap apart (give or take a few units).
+  const auto gap = [](const engine::Node* left, const engine::Node* right) {
+    return right->getBoundingBox().minX() - left->getBoundingBox().maxX();
+  };
+  EXPECT_NEAR(gap(menu->shopButton, menu->soundButton), gap(menu->soundButton, menu->musicButton),
+              4.0f);
   tapTab();
   const Move close[] = {{&Main_Screen::shopButton, 0.2, 900},
                         {&Main_Screen::soundButton, 0.8, 900},
