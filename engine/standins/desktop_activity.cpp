@@ -38,6 +38,8 @@ void DesktopActivity::registerMethods(JavaBridge& bridge) {
 
 bool DesktopActivity::isExitPromptShowing() const { return exitPrompt_->isActive(); }
 
+Rect DesktopActivity::exitPromptPanel() const { return exitPrompt_->panel(); }
+
 Rect DesktopActivity::quitButton() const { return exitPrompt_->quitRect(); }
 
 Rect DesktopActivity::stayButton() const { return exitPrompt_->stayRect(); }

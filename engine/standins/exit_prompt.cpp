@@ -9,9 +9,12 @@ namespace {
 constexpr Size kPanel{560.0f, 300.0f};
 constexpr Size kButton{200.0f, 80.0f};
 
+// Below the middle, over both of the menu's buttons (320 to 620): centred, it covered most of
+// the lower button and left its edge showing under the panel.
+constexpr float kPanelBottom = 320.0f;
+
 Rect panelRect(Size win) {
-  return {(win.width - kPanel.width) / 2, (win.height - kPanel.height) / 2, kPanel.width,
-          kPanel.height};
+  return {(win.width - kPanel.width) / 2, kPanelBottom, kPanel.width, kPanel.height};
 }
 
 Rect buttonRect(Size win, float centreX) {
@@ -29,6 +32,8 @@ void ExitPrompt::show() {
   stayButton_.reset();
   Director::instance().addOverlay(this);
 }
+
+Rect ExitPrompt::panel() const { return panelRect(Director::instance().getWinSize()); }
 
 Rect ExitPrompt::quitRect() const {
   const Size win = Director::instance().getWinSize();

@@ -17,7 +17,8 @@ class ExitPrompt final : public PlatformOverlay {
   void show();
   void hide() { showing_ = false; }
 
-  /// The buttons in world space for the current window size.
+  /// The panel and its buttons in world space for the current window size.
+  Rect panel() const;
   Rect quitRect() const;
   Rect stayRect() const;
 

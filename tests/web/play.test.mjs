@@ -104,7 +104,7 @@ test('a laptop page: the menu, a won level, progress kept over reloads, a damage
     assert.match(aside, /this is not a settings file/, 'the damaged store is kept aside');
 
     // The browser's back gesture is the back key, which the menu takes 2 s after it is built:
-    // the exit prompt. Its Quit button sits at (254, 442) of the 768 x 1024 design
+    // the exit prompt. Its Quit button sits at (254, 400) of the 768 x 1024 design
     // (engine/standins/exit_prompt.cpp); a page cannot close itself, so Quit says thanks.
     await waitFor(page, 'the menu taking the back key', (s) => s.frame > fresh.frame + 150);
     await page.evaluate(() => history.back());
@@ -112,7 +112,7 @@ test('a laptop page: the menu, a won level, progress kept over reloads, a damage
     await shoot(page, 'laptop-exit-prompt.png');
     const box = await canvasBox(page);
     const touch = await finger(page);
-    await touch.down([(254 / 768) * box.width, (1 - 442 / 1024) * box.height]);
+    await touch.down([(254 / 768) * box.width, (1 - 400 / 1024) * box.height]);
     await nextFrames(page, 2);
     await touch.up();
     await page.waitForFunction(() => document.body.className === 'thanked', null,

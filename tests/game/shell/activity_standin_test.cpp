@@ -6,14 +6,17 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/java_bridge.h"
 #include "engine/push_plugin.h"
 #include "engine/renderer.h"
 #include "engine/settings_store.h"
+#include "engine/sprite.h"
 #include "engine/standins/desktop_activity.h"
 #include "engine/standins/desktop_push.h"
 #include "engine/standins/desktop_standins.h"
+#include "screens/Main_Screen.h"
 #include "services/ObjClass.h"
 #include "shell_fixture.h"
 
@@ -57,6 +60,23 @@ TEST_F(ActivityStandInTest, ExitPromptStaysOnStayAndTheBackKeyAndQuitsOnQuit) {
   EXPECT_TRUE(activity.isExitPromptShowing());
   h.tap(activity.quitButton().center());
   EXPECT_TRUE(Director::instance().isQuitRequested());
+}
+
+TEST_F(ActivityStandInTest, TheExitPromptOverTheMenuHidesEachButtonWholeOrLeavesItClear) {
+  h.launch(startQuillmoor());
+  ASSERT_TRUE(h.advanceUntil([&] { return h.findFirst<Main_Screen>() != nullptr; }, 2.5));
+  Main_Screen* menu = h.findFirst<Main_Screen>();
+  h.seconds(2.1);  // the buttons have moved in, the back key is on
+  h.pressBack();
+  ASSERT_TRUE(activity.isExitPromptShowing());
+  const engine::Rect panel = activity.exitPromptPanel();
+  for (const engine::Node* button : {menu->questButton, menu->timerButton}) {
+    const engine::Rect box = button->getBoundingBox();
+    const bool whole =
+        panel.containsPoint(box.origin) && panel.containsPoint({box.maxX(), box.maxY()});
+    EXPECT_TRUE(whole || !panel.intersectsRect(box))
+        << "a button's edge shows beside the panel: " << box.minY() << ".." << box.maxY();
+  }
 }
 
 TEST_F(ActivityStandInTest, VersionNameIsTheOneConfiguredOrThisBuildsOwn) {

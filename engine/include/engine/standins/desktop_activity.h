@@ -46,7 +46,8 @@ class DesktopActivity {
 
   /// True while the exit prompt covers the game.
   bool isExitPromptShowing() const;
-  /// The prompt's buttons in world space (design units).
+  /// The prompt's panel and buttons in world space (design units).
+  Rect exitPromptPanel() const;
   Rect quitButton() const;
   Rect stayButton() const;
   /// Where the last shared image was saved (empty until one was).
