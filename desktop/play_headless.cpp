@@ -1,6 +1,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
+#include <optional>
 
 #include "engine/backends/offscreen_target.h"
 #include "engine/backends/screenshot.h"
@@ -45,8 +46,15 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
   if (!options.screenshotDir.empty() && shots.empty()) shots.push_back(totalFrames);
 
   // Frames are drawn only when a shot needs them: the rest of a headless run is pure game time.
-  std::unique_ptr<engine::sdl::OffscreenTarget> target;
-  if (!shots.empty()) target = std::make_unique<engine::sdl::OffscreenTarget>(width, height);
+  std::optional<engine::sdl::OffscreenTarget> target;
+  if (!shots.empty()) {
+    auto made = engine::sdl::OffscreenTarget::make(width, height);
+    if (!made) {
+      std::fprintf(stderr, "quillmoor: could not start: %s\n", made.error().c_str());
+      return 1;
+    }
+    target.emplace(std::move(made).value());
+  }
 
   auto app = start();
   engine::DrawingContextAttributes attributes;
@@ -71,7 +79,7 @@ int playHeadless(const CommandLine& options, const StartHook& start) {
     director.drawFrame();
     director.setRenderer(nullptr);
     // A shot that cannot be saved says why on stderr, and the run then fails.
-    if (engine::sdl::saveNewShot(target->readPixels(), options.screenshotDir, frame)) {
+    if (target->saveShot(options.screenshotDir, frame)) {
       ++saved;
     } else {
       ++lost;

@@ -92,8 +92,11 @@ void BM_RealLevel_Frame(benchmark::State& state) {
     return;
   }
   const engine::Size size = engine::testing::HarnessOptions{}.window;
-  engine::sdl::OffscreenTarget target(static_cast<int>(size.width), static_cast<int>(size.height),
-                                      static_cast<int>(state.range(0)));
+  engine::sdl::OffscreenTarget target =
+      engine::sdl::OffscreenTarget::make(static_cast<int>(size.width),
+                                         static_cast<int>(size.height),
+                                         static_cast<int>(state.range(0)))
+          .value();
   engine::testing::Harness& harness = level.harness();
   harness.setRenderer(&target.renderer());
   state.counters["first_ms"] =

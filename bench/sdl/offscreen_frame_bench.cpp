@@ -63,7 +63,8 @@ void OffscreenFrame(benchmark::State& state) {
   engine::testing::HarnessOptions options;
   options.assets = assets;
   engine::testing::Harness harness(options);
-  engine::sdl::OffscreenTarget target(768, 1024, bands);
+  engine::sdl::OffscreenTarget target =
+      engine::sdl::OffscreenTarget::make(768, 1024, bands).value();
   auto scene = engine::Scene::create();
   auto bg = engine::Sprite::create("bg.png");
   bg->setPosition(384, 512);

@@ -1,7 +1,9 @@
 #include "worker_pool.h"
 
 #include <algorithm>
-#include <stdexcept>
+#include <system_error>
+
+#include "engine/assert.h"
 
 namespace engine::sdl {
 
@@ -17,7 +19,13 @@ std::uint64_t indexOf(std::uint64_t state) { return state & kIndexMask; }
 WorkerPool::WorkerPool(int helpers) {
   helpers_.reserve(static_cast<std::size_t>(std::max(0, helpers)));
   for (int i = 0; i < helpers; ++i) {
-    helpers_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    try {
+      helpers_.emplace_back([this](const std::stop_token& stop) { serve(stop); });
+    } catch (const std::system_error&) {
+      // A system out of threads (or of memory for their stacks) still gets every task done:
+      // the helpers made so far and the caller share them out.
+      break;
+    }
   }
 }
 
@@ -54,9 +62,8 @@ void WorkerPool::serve(const std::stop_token& stop) {
 
 void WorkerPool::run(int count, const std::function<void(int)>& task, int helping) {
   if (count <= 0) return;
-  if (static_cast<std::uint64_t>(count) > kIndexMask) {
-    throw std::invalid_argument("too many tasks for one run of the worker pool");
-  }
+  ENGINE_ASSERT(static_cast<std::uint64_t>(count) <= kIndexMask,
+                "too many tasks for one run of the worker pool");
   task_.store(&task, std::memory_order_release);
   finished_.store(0, std::memory_order_relaxed);
   const std::uint64_t round = (state_.load(std::memory_order_relaxed) >> 32) + 1;

@@ -57,7 +57,8 @@ class OffscreenFrameTest : public ::testing::Test {
 
   TempFolder assets_;
   std::unique_ptr<engine::testing::Harness> harness_;
-  engine::sdl::OffscreenTarget target_{kWidth, kHeight};
+  engine::sdl::OffscreenTarget target_ =
+      engine::sdl::OffscreenTarget::make(kWidth, kHeight).value();
 };
 
 /// True when every channel but alpha is within `tolerance`.

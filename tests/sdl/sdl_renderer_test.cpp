@@ -29,7 +29,7 @@ std::array<Vertex, 6> quad(float x0, float y0, float x1, float y1, Color4B c) {
 class SdlRendererTest : public ::testing::Test {
  protected:
   static constexpr engine::Size kDesign{768, 1024};
-  engine::sdl::OffscreenTarget target_{192, 256};
+  engine::sdl::OffscreenTarget target_ = engine::sdl::OffscreenTarget::make(192, 256).value();
   engine::sdl::SdlRenderer& r_ = target_.renderer();
   Color4B centre() const { return target_.pixel(96, 128); }
 };

@@ -178,7 +178,8 @@ TEST_F(SpriteFrameTest, FrameDrawnInBandsEqualsTheFrameDrawnWhole) {
   const engine::Picture banded = target_.readPixels();
   // One band, and bands of uneven heights that start on other rows.
   for (int bands : {1, 7}) {
-    engine::sdl::OffscreenTarget other(kWidth, kHeight, bands);
+    engine::sdl::OffscreenTarget other =
+        engine::sdl::OffscreenTarget::make(kWidth, kHeight, bands).value();
     harness_->setRenderer(&other.renderer());
     engine::Director::instance().drawFrame();
     const engine::Picture drawn = other.readPixels();

@@ -18,8 +18,9 @@ FrameSaver::FrameSaver(std::filesystem::path folder, double everySeconds)
   std::error_code ignored;
   std::filesystem::create_directories(folder_, ignored);
   target_ = std::make_unique<engine::sdl::OffscreenTarget>(
-      static_cast<int>(engine::kDefaultWindowSize.width),
-      static_cast<int>(engine::kDefaultWindowSize.height));
+      engine::sdl::OffscreenTarget::make(static_cast<int>(engine::kDefaultWindowSize.width),
+                                         static_cast<int>(engine::kDefaultWindowSize.height))
+          .value());
 }
 
 FrameSaver::~FrameSaver() = default;

@@ -29,8 +29,10 @@ class Camera {
   Camera(engine::testing::Harness& harness, std::filesystem::path folder)
       : harness_(harness),
         folder_(std::move(folder)),
-        target_(static_cast<int>(engine::kDefaultWindowSize.width),
-                static_cast<int>(engine::kDefaultWindowSize.height)) {}
+        target_(
+            engine::sdl::OffscreenTarget::make(static_cast<int>(engine::kDefaultWindowSize.width),
+                                               static_cast<int>(engine::kDefaultWindowSize.height))
+                .value()) {}
 
   bool shoot(const char* name) {
     harness_.setRenderer(&target_.renderer());

@@ -222,7 +222,7 @@ int ringChanges(const engine::sdl::OffscreenTarget& frame, engine::Vec2 centre) 
 }
 
 TEST_F(HintTest, EveryJarShowsFaintMarksWhereItsMarkersWaitBeforeTheyShow) {
-  engine::sdl::OffscreenTarget frame(768, 1024);
+  engine::sdl::OffscreenTarget frame = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&frame.renderer());
   for (int jar = 1; jar <= jars::kLastJar; ++jar) {
     if (!jars::hasRow(jar)) continue;

@@ -67,8 +67,10 @@ TEST_F(PufferShapeTest, APufferIsDrawnRoundInTheDefaultFrame) {
 
   const engine::Size frame = engine::Director::instance().view().getFrameSize();
   EXPECT_EQ(frame, engine::Size(540, 924));
-  engine::sdl::OffscreenTarget target(static_cast<int>(frame.width),
-                                      static_cast<int>(frame.height));
+  engine::sdl::OffscreenTarget target =
+      engine::sdl::OffscreenTarget::make(static_cast<int>(frame.width),
+                                         static_cast<int>(frame.height))
+          .value();
   h.setRenderer(&target.renderer());
   engine::Director::instance().drawFrame();
   h.setRenderer(nullptr);

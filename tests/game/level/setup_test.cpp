@@ -25,7 +25,7 @@ using SetUpTest = LevelTest;
 // Drawn as the player first sees it, no jar carries the gold of a reached mark below its marks:
 // painted gold stars on the glass read as marks already reached.
 TEST_F(SetUpTest, NoJarShowsTheGoldOfAReachedMarkBelowItsMarks) {
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&target.renderer());
   h.settings().setBool("FirstIndication", true);  // no hint over the jar
   const auto isMarkGold = [](engine::Color4B c) {

@@ -73,7 +73,7 @@ std::vector<engine::Color4B> pixelsIn(const engine::sdl::OffscreenTarget& target
 TEST_F(ShopTest, PicturesOfTheGridTheSelectionAndTheLoadingOverlay) {
   const std::filesystem::path shots = QUILL_SHOP_SHOTS;
   std::filesystem::create_directories(shots);
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&target.renderer());
   openShop();
   until(1.05);
@@ -109,7 +109,7 @@ bool isCheckColour(engine::Color4B c) {
 }
 
 TEST_F(ShopTest, TheSelectedFishsCheckBadgeIsWholeOverItsPicture) {
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&target.renderer());
   openShop();
   until(1.05);
@@ -135,7 +135,7 @@ TEST_F(ShopTest, TheSelectedFishsCheckBadgeIsWholeOverItsPicture) {
 }
 
 TEST_F(ShopTest, TheGridIsCentredWithOneBadgeALockedCellAndItsLastRowEndsTheScroll) {
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&target.renderer());
   openShop();
   until(1.05);

@@ -29,7 +29,7 @@ class GameOverTimeTest : public TimeTest {
 // Drawn by the offscreen renderer: every pixel of the two numbers lies on their box's fill, so
 // no digit crosses the box's border (tall digits, two of them).
 TEST_F(GameOverTimeTest, EachNumberStandsInsideItsBox) {
-  engine::sdl::OffscreenTarget target(768, 1024);
+  engine::sdl::OffscreenTarget target = engine::sdl::OffscreenTarget::make(768, 1024).value();
   h.setRenderer(&target.renderer());
   CurrentScore = 88;
   HowMuchJarFill = 80;

@@ -3,12 +3,16 @@
 // threads made with it: frames without a display, for the headless player, tests and
 // benchmarks. Needs no SDL video initialisation.
 
+#include <cstdint>
 #include <filesystem>
 #include <memory>
+#include <optional>
+#include <string>
 
 #include "engine/backends/sdl_renderer.h"
 #include "engine/geometry.h"
 #include "engine/picture.h"
+#include "engine/result.h"
 
 namespace engine::sdl {
 
@@ -19,10 +23,13 @@ class OffscreenTarget {
   /// pixels are the same in any number of bands.
   static constexpr int kDefaultBands = 16;
 
-  /// A black target of `width` x `height` pixels (both positive), drawn in `bands` bands of
-  /// rows (at most one per row). Throws std::invalid_argument / std::runtime_error.
-  OffscreenTarget(int width, int height, int bands = kDefaultBands);
+  /// A black target of `width` x `height` pixels, drawn in `bands` bands of rows (at most one
+  /// per row); fails saying why for a size or band count that is not positive, or a frame too
+  /// big for the memory there is.
+  static Result<OffscreenTarget> make(int width, int height, int bands = kDefaultBands);
   ~OffscreenTarget();
+  OffscreenTarget(OffscreenTarget&&) noexcept;
+  OffscreenTarget& operator=(OffscreenTarget&&) noexcept;
   OffscreenTarget(const OffscreenTarget&) = delete;
   OffscreenTarget& operator=(const OffscreenTarget&) = delete;
 
@@ -39,9 +46,16 @@ class OffscreenTarget {
   Color4B pixel(int x, int y) const;
   /// Writes the target as a PNG file; false (and an error line in the log) when it cannot.
   bool savePng(const std::filesystem::path& file) const;
+  /// Saves the target as a new shot of game frame `frame` in `folder` (saveNewShot()): the file
+  /// it made, or why there is none (a full disk, no memory left for the frame's copy).
+  Result<std::filesystem::path> saveShot(const std::filesystem::path& folder,
+                                         std::uint64_t frame) const;
 
  private:
   struct Surface;
+  // The frame as a picture to save `what`; none, said in the log, when memory is short.
+  std::optional<Picture> copyToSave(const std::string& what) const;
+  OffscreenTarget(int width, int height, std::unique_ptr<Surface> surface, int bands);
   int width_;
   int height_;
   std::unique_ptr<Surface> surface_;
