@@ -4,7 +4,8 @@
 //     --substitute <asset>=<file> ... --cache <folder> --site <site folder>
 // Every file but the page gets its content hash in its name (served as immutable); each gets a
 // brotli and a gzip twin where that saves bytes; the page learns the names from a description
-// written into it; asset-list.json lists every file the page may fetch, for the service worker.
+// written into it, next to the loader; asset-list.json lists every file the page may fetch, for
+// the service worker.
 // Files of the site folder that this step did not write (the page's icons and manifest) are
 // listed too, under their own names; hashed files of an older build are removed.
 import { createHash } from 'node:crypto';
@@ -110,14 +111,15 @@ async function main() {
     const bytes = readFileSync(join(o.code, file));
     site[key] = { url: serve(hashedName(file, bytes), bytes), bytes: bytes.length };
   }
-  const loader = readFileSync(o.loader);
-  const loaderName = serve(hashedName('loader.js', loader), loader);
+  // The loader goes into the page itself: a request of its own would cost a round trip before
+  // any download starts (150 ms and more on a phone's network).
+  const loader = readFileSync(o.loader, 'utf8');
+  if (loader.includes('</script')) throw new Error(`${o.loader} cannot be put inside the page`);
 
   const template = readFileSync(o.page, 'utf8');
   if (!template.includes(kLoaderTag)) throw new Error(`${o.page} has no ${kLoaderTag}`);
   const page = Buffer.from(template.replace(kLoaderTag,
-    `<script>window.quillmoorSite = ${JSON.stringify(site)};</script>\n` +
-    `<script src="${loaderName}"></script>`));
+    `<script>window.quillmoorSite = ${JSON.stringify(site)};</script>\n<script>\n${loader}</script>`));
   writeServed(o.site, compressed, 'index.html', page);
 
   // Hashed files of older builds go; what others put into the folder stays and is listed.
