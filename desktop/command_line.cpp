@@ -2,10 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
-#include <functional>
 #include <initializer_list>
-#include <map>
 
+#include "engine/cli/option_parser.h"
 #include "engine/parse_number.h"
 #include "engine/standins/desktop_ads.h"
 
@@ -29,15 +28,9 @@ std::string message(std::initializer_list<std::string_view> parts) {
   return out;
 }
 
-std::string quoted(std::string_view s) { return message({"'", s, "'"}); }
-
-// Each option's value parser takes its value, or fails with a sentence naming what is wrong.
-using ValueParser = std::function<engine::Result<>(CommandLine&, std::string_view)>;
-
 engine::Result<> takeSeconds(CommandLine& o, std::string_view v) {
   auto s = parseSeconds(v);
-  if (!s || *s <= 0)
-    return engine::fail(message({"--seconds wants a positive number of seconds, not ", quoted(v)}));
+  if (!s || *s <= 0) return engine::cli::wants("--seconds", "a positive number of seconds", v);
   o.seconds = *s;
   return {};
 }
@@ -49,9 +42,7 @@ engine::Result<> takeShotTimes(CommandLine& o, std::string_view v) {
     const std::size_t comma = std::min(v.find(',', start), v.size());
     const std::string_view item = v.substr(start, comma - start);
     auto t = parseSeconds(item);
-    if (!t)
-      return engine::fail(
-          message({"--shot-times wants game seconds like 0.5,2,10, not ", quoted(item)}));
+    if (!t) return engine::cli::wants("--shot-times", "game seconds like 0.5,2,10", item);
     o.shotTimes.push_back(*t);
     start = comma + 1;
   }
@@ -61,17 +52,15 @@ engine::Result<> takeShotTimes(CommandLine& o, std::string_view v) {
 
 engine::Result<> takeSeed(CommandLine& o, std::string_view v) {
   auto s = engine::parseNumber<std::uint32_t>(v);
-  if (!s)
-    return engine::fail(
-        message({"--seed wants a whole number from 0 to 4294967295, not ", quoted(v)}));
+  if (!s) return engine::cli::wants("--seed", "a whole number from 0 to 4294967295", v);
   o.seed = *s;
   return {};
 }
 
 engine::Result<> takeWindow(CommandLine& o, std::string_view v) {
   const std::size_t x = v.find_first_of("xX");
-  const engine::Failure bad = engine::fail(
-      message({"--window wants WIDTHxHEIGHT in pixels like 540x924, not ", quoted(v)}));
+  const engine::Failure bad =
+      engine::cli::wants("--window", "WIDTHxHEIGHT in pixels like 540x924", v);
   if (x == std::string_view::npos) return bad;
   auto w = engine::parseNumber<int>(v.substr(0, x));
   auto h = engine::parseNumber<int>(v.substr(x + 1));
@@ -81,10 +70,10 @@ engine::Result<> takeWindow(CommandLine& o, std::string_view v) {
   return {};
 }
 
-engine::Result<> takeFolder(std::filesystem::path CommandLine::*field, std::string_view name,
-                            CommandLine& o, std::string_view v) {
+engine::Result<> takeFolder(std::filesystem::path& field, std::string_view name,
+                            std::string_view v) {
   if (v.empty()) return engine::fail(message({name, " wants a folder"}));
-  o.*field = std::filesystem::path(v);
+  field = std::filesystem::path(v);
   return {};
 }
 
@@ -97,29 +86,6 @@ engine::Result<> takeAds(CommandLine& o, std::string_view v) {
   }
   o.ads = std::string(v);
   return {};
-}
-
-const std::map<std::string_view, ValueParser>& valueOptions() {
-  static const std::map<std::string_view, ValueParser> options = {
-      {"--seconds", takeSeconds},
-      {"--shot-times", takeShotTimes},
-      {"--seed", takeSeed},
-      {"--window", takeWindow},
-      {"--screenshot",
-       [](CommandLine& o, std::string_view v) {
-         return takeFolder(&CommandLine::screenshotDir, "--screenshot", o, v);
-       }},
-      {"--data-dir",
-       [](CommandLine& o, std::string_view v) {
-         return takeFolder(&CommandLine::dataDir, "--data-dir", o, v);
-       }},
-      {"--assets",
-       [](CommandLine& o, std::string_view v) {
-         return takeFolder(&CommandLine::assets, "--assets", o, v);
-       }},
-      {"--ads", takeAds},
-  };
-  return options;
 }
 
 // Rules that tie options together, checked once everything is read.
@@ -138,37 +104,26 @@ engine::Result<> crossCheck(const CommandLine& o) {
 
 engine::Result<CommandLine> parseCommandLine(std::span<const std::string_view> args) {
   CommandLine o;
-  for (std::size_t i = 0; i < args.size(); ++i) {
-    std::string_view arg = args[i];
-    if (arg == "--help" || arg == "-h") {
-      o.help = true;
-      continue;
-    }
-    if (arg == "--version") {
-      o.version = true;
-      continue;
-    }
-    if (arg == "--headless") {
-      o.headless = true;
-      continue;
-    }
-    std::string_view name = arg;
-    std::optional<std::string_view> value;
-    if (const auto eq = arg.find('='); arg.starts_with("--") && eq != std::string_view::npos) {
-      name = arg.substr(0, eq);
-      value = arg.substr(eq + 1);
-    }
-    const auto option = valueOptions().find(name);
-    if (option == valueOptions().end()) {
-      return engine::fail(message(
-          {arg.starts_with("-") ? "unknown option " : "unexpected argument ", quoted(arg)}));
-    }
-    if (!value) {
-      if (i + 1 >= args.size()) return engine::fail(message({name, " needs a value"}));
-      value = args[++i];
-    }
-    if (auto taken = option->second(o, *value); !taken) return engine::fail(taken.error());
-  }
+  const auto value = [&o](engine::Result<> (*take)(CommandLine&, std::string_view)) {
+    return [&o, take](std::string_view v) { return take(o, v); };
+  };
+  const auto folder = [](std::filesystem::path& field, std::string_view name) {
+    return [&field, name](std::string_view v) { return takeFolder(field, name, v); };
+  };
+  const engine::cli::Option options[] = {
+      engine::cli::flag("--help", o.help, 'h'),
+      engine::cli::flag("--version", o.version),
+      engine::cli::flag("--headless", o.headless),
+      {"--seconds", true, value(takeSeconds)},
+      {"--shot-times", true, value(takeShotTimes)},
+      {"--seed", true, value(takeSeed)},
+      {"--window", true, value(takeWindow)},
+      {"--screenshot", true, folder(o.screenshotDir, "--screenshot")},
+      {"--data-dir", true, folder(o.dataDir, "--data-dir")},
+      {"--assets", true, folder(o.assets, "--assets")},
+      {"--ads", true, value(takeAds)},
+  };
+  if (auto read = engine::cli::parse(args, options); !read) return engine::fail(read.error());
   if (auto checked = crossCheck(o); !checked) return engine::fail(checked.error());
   return o;
 }

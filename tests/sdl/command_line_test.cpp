@@ -50,6 +50,9 @@ TEST(CommandLine, MistakesAreNamed) {
   const Case cases[] = {
       {{"--fullscreen"}, "unknown option '--fullscreen'"},
       {{"play"}, "unexpected argument 'play'"},
+      {{"--", "--headless"}, "unexpected argument '--headless'"},
+      {{"-x"}, "unknown option '-x'"},
+      {{"--headless=yes"}, "--headless takes no value"},
       {{"--seconds"}, "--seconds needs a value"},
       {{"--seconds", "ten"}, "not 'ten'"},
       {{"--seconds", "0"}, "positive"},

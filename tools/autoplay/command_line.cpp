@@ -1,7 +1,10 @@
 #include "command_line.h"
 
+#include <filesystem>
+#include <string>
 #include <string_view>
 
+#include "engine/cli/option_parser.h"
 #include "engine/parse_number.h"
 #include "gameplay/JarLayout.h"
 #include "gameplay/PlayArea.h"
@@ -10,12 +13,26 @@ namespace autoplay {
 
 namespace {
 
-// Reads the whole of `text` into `out`; false (and `out` as it was) when it is not a number.
-template <class Number>
-bool readInto(std::string_view text, Number& out) {
+using engine::cli::wants;
+
+// Reads the whole of `text` into `out` when it is a number that `fits`; else the failure
+// `option wants what, not 'text'`.
+template <class Number, class Fits>
+engine::Result<> readInto(std::string_view option, std::string_view what, std::string_view text,
+                          Number& out, Fits fits) {
   const auto value = engine::parseNumber<Number>(text);
-  if (value) out = *value;
-  return value.has_value();
+  if (!value || !fits(*value)) return wants(option, what, text);
+  out = *value;
+  return {};
+}
+
+bool positive(auto n) { return n > 0; }
+
+engine::Result<> readFolder(std::string_view option, std::string_view text,
+                            std::filesystem::path& out) {
+  if (text.empty()) return engine::fail(std::string(option) + " wants a folder");
+  out = text;
+  return {};
 }
 
 }  // namespace
@@ -40,101 +57,119 @@ Prints one line per level: jar, fish poured, puffed, outcome, game time.
 )";
 }
 
-ParsedOptions parseOptions(int argc, char** argv) {
-  ParsedOptions out;
-  Options& o = out.options;
+engine::Result<Options> parseOptions(std::span<const std::string_view> args) {
+  Options o;
+  bool help = false;
   bool modeGiven = false;
   bool learner = false;
   bool levelsGiven = false;
   std::string_view notForLearner;  // an option that sets what the learner chooses itself
-  for (int i = 1; i < argc; ++i) {
-    const std::string_view arg = argv[i];
-    const auto value = [&](std::string_view& v) {
-      if (i + 1 >= argc) return false;
-      v = argv[++i];
-      return true;
-    };
-    std::string_view v;
-    bool ok = true;
-    if (arg == "--help" || arg == "-h") {
-      o.mode = Mode::kHelp;
-      return out;
-    } else if (arg == "--table") {
-      o.mode = Mode::kTable;
-      modeGiven = true;
-    } else if (arg == "--learner") {
-      learner = true;
-    } else if (arg == "--seeds") {
-      ok = value(v) && readInto(v, o.seeds) && o.seeds > 0;
-    } else if (arg == "--levels") {
-      o.mode = Mode::kLevels;
-      modeGiven = true;
-      levelsGiven = true;
-      ok = value(v) && readInto(v, o.levels) && o.levels > 0;
-    } else if (arg == "--jar" || arg == "--sweep") {
-      o.mode = arg == "--jar" ? Mode::kJar : Mode::kSweep;
-      modeGiven = true;
-      ok = value(v) && readInto(v, o.jar) && jars::hasRow(o.jar);
-    } else if (arg == "--seed") {
-      notForLearner = "--seed";
-      ok = value(v) && readInto(v, o.seed);
-    } else if (arg == "--count") {
-      notForLearner = "--count";
-      ok = value(v) && readInto(v, o.count) && o.count >= PlayArea::kFewestFish &&
-           o.count <= PlayArea::kMostFish;
-    } else if (arg == "--jobs") {
-      ok = value(v) && readInto(v, o.jobs) && o.jobs >= 0;
-    } else if (arg == "--every") {
-      notForLearner = "--every";
-      ok = value(v) && readInto(v, o.frameEvery) && o.frameEvery > 0;
-    } else if (arg == "--shots") {
-      o.mode = Mode::kShots;
-      modeGiven = true;
-      ok = value(v) && !v.empty();
-      o.framesDir = v;
-    } else if (arg == "--frames") {
-      notForLearner = "--frames";
-      ok = value(v) && !v.empty();
-      o.framesDir = v;
-    } else if (arg == "--physics") {
-      notForLearner = "--physics";
-      const std::size_t comma = v.npos;
-      ok = value(v);
-      const std::size_t at = ok ? v.find(',') : comma;
-      ok = at != comma && readInto(v.substr(0, at), o.substeps) &&
-           readInto(v.substr(at + 1), o.iterations) && o.substeps > 0 && o.iterations > 0;
-    } else if (arg == "--assets") {
-      ok = value(v) && !v.empty();
-      o.assets = v;
-    } else {
-      out.error = "unknown option '" + std::string(arg) + "'";
-      return out;
-    }
-    if (!ok) {
-      out.error = "bad or missing value for " + std::string(arg) +
-                  (arg == "--jar" || arg == "--sweep"
-                       ? " (a jar a level can draw: 1..50 without 8, 16, 19, 25, 29, 30)"
-                   : arg == "--count" ? " (10 to 150 fish)"
-                                      : "");
-      return out;
-    }
-  }
+  const auto mode = [&](Mode m) {
+    o.mode = m;
+    modeGiven = true;
+  };
+  const auto jar = [&o](std::string_view option, std::string_view v) {
+    return readInto(option, "a jar a level can draw (1..50 without 8, 16, 19, 25, 29, 30)", v,
+                    o.jar, jars::hasRow);
+  };
+  const engine::cli::Option options[] = {
+      engine::cli::flag("--help", help, 'h'),
+      {"--table", false,
+       [&](std::string_view) -> engine::Result<> {
+         mode(Mode::kTable);
+         return {};
+       }},
+      engine::cli::flag("--learner", learner),
+      {"--seeds", true,
+       [&](std::string_view v) {
+         return readInto("--seeds", "a positive number of seeds", v, o.seeds, positive<int>);
+       }},
+      {"--levels", true,
+       [&](std::string_view v) {
+         mode(Mode::kLevels);
+         levelsGiven = true;
+         return readInto("--levels", "a positive number of levels", v, o.levels, positive<int>);
+       }},
+      {"--jar", true,
+       [&](std::string_view v) {
+         mode(Mode::kJar);
+         return jar("--jar", v);
+       }},
+      {"--sweep", true,
+       [&](std::string_view v) {
+         mode(Mode::kSweep);
+         return jar("--sweep", v);
+       }},
+      {"--seed", true,
+       [&](std::string_view v) {
+         notForLearner = "--seed";
+         return readInto("--seed", "a whole number from 0 to 4294967295", v, o.seed,
+                         [](std::uint32_t) { return true; });
+       }},
+      {"--count", true,
+       [&](std::string_view v) {
+         notForLearner = "--count";
+         return readInto("--count", "10 to 150 fish", v, o.count, [](int c) {
+           return c >= PlayArea::kFewestFish && c <= PlayArea::kMostFish;
+         });
+       }},
+      {"--jobs", true,
+       [&](std::string_view v) {
+         return readInto("--jobs", "a number of processes (0: one per processor)", v, o.jobs,
+                         [](int j) { return j >= 0; });
+       }},
+      {"--every", true,
+       [&](std::string_view v) {
+         notForLearner = "--every";
+         return readInto("--every", "a positive number of seconds", v, o.frameEvery,
+                         positive<double>);
+       }},
+      {"--shots", true,
+       [&](std::string_view v) {
+         mode(Mode::kShots);
+         return readFolder("--shots", v, o.framesDir);
+       }},
+      {"--frames", true,
+       [&](std::string_view v) {
+         notForLearner = "--frames";
+         return readFolder("--frames", v, o.framesDir);
+       }},
+      {"--physics", true,
+       [&](std::string_view v) -> engine::Result<> {
+         notForLearner = "--physics";
+         const std::size_t comma = v.find(',');
+         const engine::Failure bad =
+             wants("--physics", "SUBSTEPS,ITERATIONS, two positive whole numbers", v);
+         if (comma == std::string_view::npos) return bad;
+         const auto substeps = engine::parseNumber<int>(v.substr(0, comma));
+         const auto iterations = engine::parseNumber<int>(v.substr(comma + 1));
+         if (!substeps || !iterations || *substeps <= 0 || *iterations <= 0) return bad;
+         o.substeps = *substeps;
+         o.iterations = *iterations;
+         return {};
+       }},
+      {"--assets", true, [&](std::string_view v) { return readFolder("--assets", v, o.assets); }},
+  };
+  if (auto read = engine::cli::parse(args, options); !read) return engine::fail(read.error());
+  if (help) return Options{};
   if (learner) {
     if (modeGiven && o.mode != Mode::kLevels) {
-      out.error = "--learner is a mode of its own: leave out --jar, --sweep, --table and --shots";
-    } else if (!notForLearner.empty()) {
-      out.error = std::string(notForLearner) +
-                  " does not go with --learner: it plays seeds 1..N (--seeds N) with the "
-                  "game's own physics, saves no frames and chooses its own pours";
+      return engine::fail(
+          "--learner is a mode of its own: leave out --jar, --sweep, --table and --shots");
+    }
+    if (!notForLearner.empty()) {
+      return engine::fail(std::string(notForLearner) +
+                          " does not go with --learner: it plays seeds 1..N (--seeds N) with the "
+                          "game's own physics, saves no frames and chooses its own pours");
     }
     o.mode = Mode::kLearner;
     if (!levelsGiven) o.levels = 5;
-    return out;
+    return o;
   }
   if (!modeGiven) {
-    out.error = "say --levels N, --jar J, --sweep J, --table, --shots DIR or --learner";
+    return engine::fail("say --levels N, --jar J, --sweep J, --table, --shots DIR or --learner");
   }
-  return out;
+  return o;
 }
 
 }  // namespace autoplay

@@ -3,7 +3,10 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <string>
+#include <span>
+#include <string_view>
+
+#include "engine/result.h"
 
 namespace autoplay {
 
@@ -26,12 +29,9 @@ struct Options {
   int iterations = 0;
 };
 
-struct ParsedOptions {
-  Options options;
-  std::string error;  ///< empty when the command line was understood
-};
-
-ParsedOptions parseOptions(int argc, char** argv);
+/// Reads the arguments after the program's name, or fails with one sentence naming the offending
+/// argument, worded as the player's are (engine/cli/option_parser.h).
+engine::Result<Options> parseOptions(std::span<const std::string_view> args);
 const char* usageText();
 
 }  // namespace autoplay

@@ -19,6 +19,7 @@
 #include <cstdio>
 #include <string>
 #include <string_view>
+#include <vector>
 
 #include "command_line.h"
 #include "frame_saver.h"
@@ -29,12 +30,15 @@
 #include "table.h"
 
 int main(int argc, char** argv) {
-  const autoplay::ParsedOptions parsed = autoplay::parseOptions(argc, argv);
-  if (!parsed.error.empty()) {
-    std::fprintf(stderr, "quillmoor_autoplay: %s\n%s", parsed.error.c_str(), autoplay::usageText());
+  const std::vector<std::string_view> args(argv + 1, argv + argc);
+  const auto parsed = autoplay::parseOptions(args);
+  if (!parsed) {
+    std::fprintf(stderr,
+                 "quillmoor_autoplay: %s\nTry 'quillmoor_autoplay --help' for the options.\n",
+                 parsed.error().c_str());
     return 2;
   }
-  const autoplay::Options& o = parsed.options;
+  const autoplay::Options& o = *parsed;
   autoplay::JarRunOptions run;
   run.assets = o.assets;
   run.substeps = o.substeps;
