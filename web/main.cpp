@@ -12,12 +12,17 @@
 #include "engine/backends/web_assets.h"
 #include "engine/backends/web_page.h"
 #include "engine/backends/web_platform.h"
+#include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
 #include "engine/standins/pause_notice.h"
 
 int main() {
+#ifdef NDEBUG
+  // A player's console shows only what went wrong; the stand-ins' chatter is for developers.
+  engine::quietLog();
+#endif
   namespace web = engine::web;
   engine::Director& director = engine::Director::instance();
   // The page's loader fills it: the first pack before main() runs, the others while the game runs.

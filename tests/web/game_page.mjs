@@ -84,8 +84,12 @@ export async function openBrowser(device) {
   const page = context.pages()[0] || (await context.newPage());
   const problems = [];
   page.on('pageerror', (e) => problems.push(e.message));
+  const warnings = [];
+  page.on('console', (m) => {
+    if (m.type() === 'warning' || m.type() === 'error') warnings.push(m.text());
+  });
   return {
-    context, page, problems,
+    context, page, problems, warnings,
     async close() {
       await context.close();
       rmSync(profile, { recursive: true, force: true });

@@ -1,6 +1,6 @@
 // The web build played in a browser (game_page.mjs: Chromium or Firefox) with real touch events:
-// sound only after a touch, the menu, a won level, the progress kept across a reload, a damaged
-// store set aside, and the same pour on a phone.
+// a quiet load, sound only after a touch, the menu, a won level, the progress kept across a
+// reload, a damaged store set aside, and the same pour on a phone.
 // QUILL_WEB_SHOTS=folder also saves screenshots of the menu, the pour and the won dial.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -36,12 +36,20 @@ async function winFirstLevel(page, name) {
   return won;
 }
 
-// Opens the page in a fresh browser of `device`, runs `play(page)`, and checks no script failed.
+// What Chromium itself says on every load, not the page: its software GL in this headless test
+// notes each read-back of the canvas for the compositor, and it calls deprecated the Web Audio
+// node that SDL 2.26 plays sound through. Firefox says neither.
+const browserNotes = [/GL Driver Message/, /ScriptProcessorNode is deprecated/];
+
+// Opens the page in a fresh browser of `device`, checks the load logged nothing, runs
+// `play(page)`, and checks no script failed.
 async function inBrowser(device, play) {
   const browser = await openBrowser(device);
   try {
     await browser.page.goto(site.url);
     await menuAtRest(browser.page);
+    assert.deepEqual(browser.warnings.filter((w) => !browserNotes.some((n) => n.test(w))), [],
+      'a clean load logs no warnings or errors');
     await play(browser.page);
     assert.deepEqual(browser.problems, []);
   } finally {
