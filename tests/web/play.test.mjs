@@ -1,6 +1,7 @@
 // The web build played in a browser (game_page.mjs: Chromium or Firefox) with real touch events:
 // a quiet load, sound only after a touch, the menu, a won level, the progress kept across a
-// reload, a damaged store set aside, and the same pour on a phone.
+// reload, a damaged store set aside, and the same pour on a phone whose canvas is drawn coarser
+// when frames do not keep up.
 // QUILL_WEB_SHOTS=folder also saves screenshots of the menu, the pour and the won dial.
 import assert from 'node:assert/strict';
 import { mkdirSync } from 'node:fs';
@@ -128,11 +129,78 @@ test('a laptop page: the menu, a won level, progress kept over reloads, a damage
     assert.ok(await page.isVisible('text=Thanks for playing!'));
   }));
 
-test('a phone: touch emulation at 390 x 844 plays the same pour', () =>
+// The canvas's backing widths seen, in order, until it is `target` wide or 40 s have passed.
+async function backingWidths(page, target) {
+  const seen = [];
+  const end = Date.now() + 40000;
+  while (Date.now() < end) {
+    const width = await read(page, () => document.getElementById('canvas').width);
+    if (seen.at(-1) !== width) seen.push(width);
+    if (width === target) break;
+    await page.waitForTimeout(100);
+  }
+  return seen;
+}
+
+// What the player sees of the canvas, whatever its backing scale: a screenshot of it averaged
+// into 10 x 17 cells, as RGB values.
+async function pictureCells(page) {
+  const png = await page.screenshot({ clip: await canvasBox(page) });
+  return read(page, async (data) => {
+    const picture = new Image();
+    picture.src = `data:image/png;base64,${data}`;
+    await picture.decode();
+    const canvas = document.createElement('canvas');
+    [canvas.width, canvas.height] = [picture.width, picture.height];
+    const context = canvas.getContext('2d');
+    context.drawImage(picture, 0, 0);
+    const pixels = context.getImageData(0, 0, canvas.width, canvas.height).data;
+    const [across, down] = [10, 17];
+    const sums = new Array(across * down * 3).fill(0);
+    for (let y = 0; y < canvas.height; ++y) {
+      for (let x = 0; x < canvas.width; ++x) {
+        const cell = Math.floor((y * down) / canvas.height) * across +
+          Math.floor((x * across) / canvas.width);
+        for (let c = 0; c < 3; ++c) sums[cell * 3 + c] += pixels[(y * canvas.width + x) * 4 + c];
+      }
+    }
+    const perCell = (canvas.width / across) * (canvas.height / down);
+    return sums.map((s) => s / perCell);
+  }, png.toString('base64'));
+}
+
+const meanDifference = (a, b) => a.reduce((sum, v, i) => sum + Math.abs(v - b[i]), 0) / a.length;
+
+test('a phone at device scale 3: the same pour by touch, on a canvas drawn coarser while ' +
+  'frames do not keep up', () =>
   inBrowser({ viewport: { width: 390, height: 844 }, deviceScaleFactor: 3, isMobile: true,
     hasTouch: true }, async (page) => {
     await shoot(page, 'phone-menu.png');
-    assertLetterboxed(await canvasBox(page), { width: 390, height: 844 });
+    const box = await canvasBox(page);
+    assertLetterboxed(box, { width: 390, height: 844 });
+    const sharp = await pictureCells(page);
+
+    // Frames that cannot keep up on any machine: each one holds the page for 45 ms. The canvas
+    // steps down from the device's scale (a fast machine shows it at 3 until now) to 2, 1.5, 1.
+    await read(page, () => {
+      const spin = () => {
+        const end = performance.now() + 45;
+        while (performance.now() < end);
+        if (window.quillmoorSpin) requestAnimationFrame(spin);
+      };
+      window.quillmoorSpin = true;
+      requestAnimationFrame(spin);
+    });
+    const steps = [3, 2, 1.5, 1].map((scale) => Math.round(box.width * scale));
+    const seen = await backingWidths(page, steps.at(-1));
+    await read(page, () => { window.quillmoorSpin = false; });
+    assert.deepEqual(seen, steps.slice(steps.indexOf(seen[0])), 'one step at a time, down to 1');
+    await nextFrames(page, 5);
+    await shoot(page, 'phone-menu-coarse.png');
+    const difference = meanDifference(await pictureCells(page), sharp);
+    assert.ok(difference < 5, `the same picture, only softer (differs by ${difference.toFixed(1)})`);
+
+    // Touches still land where the player sees things: the pour is played at scale 1.
     const won = await winFirstLevel(page, 'phone');
     assert.equal(won.WhichJarCome, 2);
   }));

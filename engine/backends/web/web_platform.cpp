@@ -1,12 +1,15 @@
 #include "engine/backends/web_platform.h"
 
+#include <cstdio>
 #include <emscripten.h>
 #include <emscripten/html5.h>
 
 #include <SDL.h>
 
+#include "backing_scale.h"
 #include "engine/backends/sdl_platform.h"
 #include "engine/backends/web_page.h"
+#include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/key_code.h"
 #include "engine/settings_store.h"
@@ -22,6 +25,23 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_back() {
 namespace engine::web {
 
 namespace {
+
+// The browser's own device pixel ratio (emscripten_get_device_pixel_ratio() is the one SDL
+// draws at, draw_scale.js).
+double browserPixelRatio() {
+  return EM_ASM_DOUBLE({ return (typeof devicePixelRatio == 'number' && devicePixelRatio) || 1; });
+}
+
+// Caps the ratio SDL draws at (0: none) and has SDL size the canvas again, as it does when the
+// page is resized: its backing store, its drawable size and the renderer's viewport together.
+void drawAtScale(double scale) {
+  EM_ASM(
+      {
+        Module.quillmoorDrawScale = $0;
+        window.dispatchEvent(new Event('resize'));
+      },
+      scale);
+}
 
 // The page's style sheet letterboxes the canvas with the game's shape and colour.
 void styleThePage() {
@@ -47,7 +67,9 @@ EM_BOOL tabShownOrHidden(int, const EmscriptenVisibilityChangeEvent* change, voi
 
 }  // namespace
 
-WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform) : sdl_(std::move(platform)) {}
+WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform)
+    : sdl_(std::move(platform)),
+      backing_(std::make_unique<sdl::BackingScale>(browserPixelRatio())) {}
 
 WebPlatform::~WebPlatform() = default;
 
@@ -81,10 +103,26 @@ void WebPlatform::tick(void* self) {
   const double elapsed = platform.lastTickMs_ > 0 ? (now - platform.lastTickMs_) / 1000.0 : 0.0;
   platform.lastTickMs_ = now;
   if (platform.beforeFrame_) platform.beforeFrame_();
+  platform.keepBackingScale(elapsed);
   if (platform.sdl_->advance(elapsed)) return;
   emscripten_cancel_main_loop();
   Director::instance().settings().flush();
   showThanksScreen();
+}
+
+void WebPlatform::keepBackingScale(double elapsedSeconds) {
+  const double ratio = browserPixelRatio();
+  if (ratio != backing_->deviceScale()) {
+    // Zoomed, or moved to another screen: sharp again at the new scale.
+    backing_ = std::make_unique<sdl::BackingScale>(ratio);
+    drawAtScale(0);
+  } else if (backing_->frameShown(elapsedSeconds)) {
+    char line[80];
+    std::snprintf(line, sizeof line, "frames do not keep up: drawing at scale %.3g of %.3g",
+                  backing_->scale(), ratio);
+    debugLog("window", line);
+    drawAtScale(backing_->scale());
+  }
 }
 
 void WebPlatform::run() {

@@ -2,8 +2,9 @@
 // The web page's platform: the SDL window on the page's canvas, driven by the browser's
 // animation frames. The page keeps the canvas in the game's window shape (letterboxed and
 // centred by its style sheet); the same fixed 1/60 s game frames run as on the desktop, paced to
-// the wall clock. When the game ends (the exit prompt's Quit) the page says thanks, since a page
-// cannot close itself.
+// the wall clock. The canvas is drawn at the device's pixel scale while the browser keeps up,
+// coarser when it does not (BackingScale). When the game ends (the exit prompt's Quit) the page
+// says thanks, since a page cannot close itself.
 
 #include <functional>
 #include <memory>
@@ -17,8 +18,9 @@ class PauseOverlay;
 }  // namespace engine
 
 namespace engine::sdl {
+class BackingScale;
 class SdlPlatform;
-}
+}  // namespace engine::sdl
 
 namespace engine::web {
 
@@ -47,8 +49,11 @@ class WebPlatform {
  private:
   explicit WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform);
   static void tick(void* self);
+  /// Judges the frame just shown and keeps the canvas's backing store at the scale chosen.
+  void keepBackingScale(double elapsedSeconds);
 
   std::unique_ptr<sdl::SdlPlatform> sdl_;
+  std::unique_ptr<sdl::BackingScale> backing_;
   std::function<void()> beforeFrame_;
   double lastTickMs_ = 0;
 };
