@@ -10,7 +10,6 @@
 #include <vector>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "command_line.h"
 #include "data_folder.h"
 #include "engine/backends/sdl_platform.h"
@@ -19,6 +18,7 @@
 #include "engine/standins/desktop_standins.h"
 #include "folders.h"
 #include "play.h"
+#include "shell/StartHook.h"
 #include "stop_signals.h"
 
 namespace {

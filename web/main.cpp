@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/backends/sdl_audio_engine.h"
 #include "engine/backends/web_assets.h"
 #include "engine/backends/web_page.h"
@@ -17,6 +16,7 @@
 #include "engine/settings_store.h"
 #include "engine/standins/desktop_standins.h"
 #include "engine/standins/pause_notice.h"
+#include "shell/StartHook.h"
 
 int main() {
 #ifdef NDEBUG

@@ -24,6 +24,7 @@ import sys
 
 PUBLIC_ROOT = "engine/include"
 PUBLIC_DIR = PUBLIC_ROOT + "/engine"
+GAME_ROOT = "game"  # the game's include root: "app/GameGlobals.h" is game/app/GameGlobals.h
 SOURCE_SUFFIXES = (".h", ".cpp")
 INCLUDE = re.compile(r'^\s*#\s*include\s*([<"])([^>"]+)[>"]')
 STANDARD_HEADER = re.compile(r"^[a-z_]+$")
@@ -143,7 +144,8 @@ def resolve(root, including, target, rules, library):
     """The repository path a quoted include names, or None when it names no file of ours."""
     here = os.path.dirname(including)
     candidates = [os.path.normpath(os.path.join(here, target)), os.path.normpath(target),
-                  os.path.normpath(os.path.join(PUBLIC_ROOT, target))]
+                  os.path.normpath(os.path.join(PUBLIC_ROOT, target)),
+                  os.path.normpath(os.path.join(GAME_ROOT, target))]
     for candidate in candidates:
         if os.path.isfile(os.path.join(root, candidate)):
             return candidate

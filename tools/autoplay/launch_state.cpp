@@ -1,10 +1,10 @@
 #include "launch_state.h"
 
-#include "app/GameApp.h"
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/testing/harness.h"
 #include "gameplay/PlayArea.h"
+#include "shell/GameApp.h"
+#include "shell/StartHook.h"
 
 namespace autoplay {
 

@@ -6,7 +6,7 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
+#include "bridge/ObjClass.h"
 #include "engine/director.h"
 #include "engine/java_bridge.h"
 #include "engine/push_plugin.h"
@@ -17,7 +17,7 @@
 #include "engine/standins/desktop_push.h"
 #include "engine/standins/desktop_standins.h"
 #include "screens/Main_Screen.h"
-#include "services/ObjClass.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

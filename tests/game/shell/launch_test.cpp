@@ -10,9 +10,7 @@
 
 #include <gtest/gtest.h>
 
-#include "app/GameApp.h"
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/recording_audio_engine.h"
@@ -20,6 +18,8 @@
 #include "engine/view.h"
 #include "screens/Main_Screen.h"
 #include "screens/Splace_Screen.h"
+#include "shell/GameApp.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

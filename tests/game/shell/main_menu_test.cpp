@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/java_bridge.h"
@@ -16,6 +15,7 @@
 #include "gameplay/PlayArea_TIme.h"
 #include "screens/Main_Screen.h"
 #include "screens/ShopScreen.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

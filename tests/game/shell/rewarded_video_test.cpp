@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/recording_ads_plugin.h"
@@ -22,6 +21,7 @@
 #include "screens/Main_Screen.h"
 #include "screens/ShopScreen.h"
 #include "screens/VideoPopup.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -9,10 +9,10 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "bridge/ObjClass.h"
+#include "bridge/RewardedVideoWait.h"
 #include "engine/node.h"
 #include "engine/scene.h"
-#include "services/ObjClass.h"
-#include "services/RewardedVideoWait.h"
 #include "shell_fixture.h"
 
 namespace {

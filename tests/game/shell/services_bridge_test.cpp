@@ -7,11 +7,11 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
+#include "bridge/ObjClass.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/java_bridge.h"
 #include "engine/url_opener.h"
-#include "services/ObjClass.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -4,7 +4,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/java_bridge.h"
@@ -12,6 +11,7 @@
 #include "engine/sprite.h"
 #include "screens/Main_Screen.h"
 #include "screens/Splace_Screen.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -16,7 +16,6 @@
 
 #include "app/AssetWait.h"
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/scene.h"
@@ -25,6 +24,7 @@
 #include "gameplay/PlayArea.h"
 #include "screens/Main_Screen.h"
 #include "screens/ShopScreen.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

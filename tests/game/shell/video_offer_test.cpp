@@ -8,7 +8,6 @@
 #include <gtest/gtest.h>
 
 #include "app/GameGlobals.h"
-#include "app/StartHook.h"
 #include "engine/director.h"
 #include "engine/menu.h"
 #include "engine/recording_audio_engine.h"
@@ -18,6 +17,7 @@
 #include "screens/GameOver.h"
 #include "screens/Main_Screen.h"
 #include "screens/VideoPopup.h"
+#include "shell/StartHook.h"
 #include "shell_fixture.h"
 
 namespace {

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "app/GameGlobals.h"
+#include "bridge/ObjClass.h"
 #include "engine/director.h"
 #include "engine/node.h"
 #include "engine/recording_audio_engine.h"
@@ -12,7 +13,6 @@
 #include "engine/ui_button.h"
 #include "engine/ui_scroll_view.h"
 #include "screens/ShopScreen.h"
-#include "services/ObjClass.h"
 
 namespace shop_test {
 

@@ -8,8 +8,8 @@
 
 #include "app/FishSkin.h"
 #include "app/ScreenLayer.h"
+#include "bridge/RewardedVideoWait.h"
 #include "engine/key_code.h"
-#include "services/RewardedVideoWait.h"
 
 namespace engine {
 class Menu;

@@ -1,4 +1,4 @@
-#include "services/ObjClass.h"
+#include "bridge/ObjClass.h"
 
 #include <optional>
 

@@ -1,4 +1,4 @@
-#include "app/GameApp.h"
+#include "shell/GameApp.h"
 
 #include <type_traits>
 

@@ -1,8 +1,8 @@
 #pragma once
 // Every move from one screen to another. A screen or a play area names where it goes; only the
 // switch builds the screen, so gameplay/ and screens/ never include each other. The switch is
-// declared here, below both, and defined at the top of the game (app/SceneSwitch.cpp, library
-// quill_scenes: see cmake/Game.cmake).
+// declared here, below both, and defined at the top of the game (shell/SceneSwitch.cpp, library
+// quill_shell: see cmake/Game.cmake).
 
 #include "engine/director.h"
 

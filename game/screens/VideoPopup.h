@@ -6,8 +6,8 @@
 #include <memory>
 
 #include "app/ScreenLayer.h"
+#include "bridge/RewardedVideoWait.h"
 #include "engine/key_code.h"
-#include "services/RewardedVideoWait.h"
 
 namespace engine {
 class Layer;

@@ -1,7 +1,7 @@
-#include "app/StartHook.h"
+#include "shell/StartHook.h"
 
-#include "app/GameApp.h"
 #include "engine/debug_log.h"
+#include "shell/GameApp.h"
 
 namespace {
 

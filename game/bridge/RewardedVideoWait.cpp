@@ -1,10 +1,10 @@
-#include "services/RewardedVideoWait.h"
+#include "bridge/RewardedVideoWait.h"
 
 #include <utility>
 
 #include "app/GameGlobals.h"
+#include "bridge/ObjClass.h"
 #include "engine/node.h"
-#include "services/ObjClass.h"
 
 namespace {
 constexpr const char* kGiveUpTimer = "rewarded video give-up";

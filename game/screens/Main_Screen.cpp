@@ -3,11 +3,11 @@
 #include "app/GameGlobals.h"
 #include "app/LayoutScale.h"
 #include "app/SceneSwitch.h"
+#include "bridge/ObjClass.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/sprite.h"
-#include "services/ObjClass.h"
 
 namespace {
 

@@ -1,0 +1,7 @@
+list(APPEND QUILL_GAME_SOURCES
+  ${CMAKE_CURRENT_LIST_DIR}/AssetWait.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/FishSkin.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/GameGlobals.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/LayoutScale.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenLayer.cpp
+  ${CMAKE_CURRENT_LIST_DIR}/ScreenParts.cpp)
