@@ -20,6 +20,7 @@ constexpr double kDefaultHeadlessSeconds = 5.0;
 
 std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds) {
   std::vector<std::uint64_t> frames;
+  frames.reserve(seconds.size());
   for (double t : seconds) {
     frames.push_back(static_cast<std::uint64_t>(std::llround(t / engine::Director::kFrameSeconds)));
   }

@@ -41,10 +41,9 @@ bool writePng(const Picture& frame, std::FILE* stream, const std::filesystem::pa
                                          frame.height, 32, frame.width * 4, SDL_PIXELFORMAT_RGBA32);
   SDL_RWops* out = surface != nullptr ? SDL_RWFromFP(stream, SDL_FALSE) : nullptr;
   std::string problem;
-  if (out == nullptr) {
+  // SDL_image says its errors through SDL's (IMG_GetError is SDL_GetError).
+  if (out == nullptr || IMG_SavePNG_RW(surface, out, /*freedst=*/1) != 0) {
     problem = SDL_GetError();
-  } else if (IMG_SavePNG_RW(surface, out, /*freedst=*/1) != 0) {
-    problem = IMG_GetError();
   }
   SDL_FreeSurface(surface);
   const bool written = std::fflush(stream) == 0 && std::ferror(stream) == 0;

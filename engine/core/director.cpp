@@ -2,6 +2,7 @@
 
 #include <algorithm>
 #include <cassert>
+#include <cmath>
 #include <unordered_map>
 
 #include "director_lifetime.h"
@@ -280,7 +281,7 @@ void Director::drawFrame() {
 
 void Director::drawBlack(float amount) {
   const Size win = getWinSize();
-  const auto a = static_cast<std::uint8_t>(std::clamp(amount, 0.0f, 1.0f) * 255.0f + 0.5f);
+  const auto a = static_cast<std::uint8_t>(std::lround(std::clamp(amount, 0.0f, 1.0f) * 255.0f));
   const Color4B c{0, 0, 0, a};
   const Vertex quad[6] = {{{0, 0}, {0, 1}, c},
                           {{win.width, 0}, {1, 1}, c},

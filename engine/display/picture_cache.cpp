@@ -20,7 +20,7 @@ PicturePtr PictureCache::get(const std::string& fileName) {
 
   auto decoded = decodePictureFile(path, fileName);
   if (!decoded) errorLog("picture", "cannot load " + key + ": " + decoded.error());
-  const PicturePtr picture = decoded ? *decoded : nullptr;
+  PicturePtr picture = decoded ? *decoded : nullptr;
   // Failures are remembered too: every sprite of a missing file asks again, and one line about
   // the file is enough.
   entries_.emplace(key, picture);

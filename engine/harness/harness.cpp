@@ -44,7 +44,7 @@ int framesOf(double seconds) {
 
 std::filesystem::path defaultAssetFolder() { return QUILL_DEFAULT_ASSET_DIR; }
 
-Harness::Harness(HarnessOptions options) {
+Harness::Harness(const HarnessOptions& options) {
   Director& d = Director::instance();
   d.reset();
   if (options.quiet) quietLog();

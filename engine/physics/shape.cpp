@@ -80,6 +80,7 @@ std::unique_ptr<PhysicsShape> makePolygonShape(PhysicsBody& owner, cpBody* chipm
   if (count < 3 || !(cpAreaForPoly(count, hull.data(), 0.0) > 1e-6)) return nullptr;
   cpShape* made = cpPolyShapeNewRaw(chipmunkBody, count, hull.data(), radius);
   std::vector<Vec2> points;
+  points.reserve(hull.size());
   for (const cpVect& v : hull) points.push_back(fromCp(v));
   return wrap(owner, made, PhysicsShapeType::kPolygon, material, radius, std::move(points),
               cpAreaForPoly(count, hull.data(), radius));

@@ -34,7 +34,7 @@ T read(const std::map<std::string, SettingsStore::Value, std::less<>>& entries,
 SettingsStore::SettingsStore(std::filesystem::path file) : file_(std::move(file)) { load(); }
 
 std::filesystem::path SettingsStore::defaultFile() {
-  const std::filesystem::path tail = std::filesystem::path("quillmoor") / "settings.dat";
+  std::filesystem::path tail = std::filesystem::path("quillmoor") / "settings.dat";
   // The XDG rules say a relative XDG_DATA_HOME is to be ignored.
   if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg != nullptr && xdg[0] == '/') {
     return std::filesystem::path(xdg) / tail;

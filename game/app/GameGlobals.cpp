@@ -2,6 +2,8 @@
 
 // Every global the game resets, with its value at launch: each said once, for both the definition
 // and resetGameGlobals().
+// _hndPA and _hndTPA are the design's names, leading underscore and all.
+// NOLINTBEGIN(bugprone-reserved-identifier)
 #define QUILL_RESETTABLE_GLOBALS(X)                  \
   X(int, LevelCounter, 1)                            \
   X(int, WhichJarCNT, 0)                             \
@@ -22,6 +24,7 @@
   X(engine::PhysicsShapeCache*, shapeCache, nullptr) \
   X(Hand_Indication*, _hndTPA, nullptr)              \
   X(engine::PhysicsShapeCache*, shapeCache2, nullptr)
+// NOLINTEND(bugprone-reserved-identifier)
 
 #define QUILL_DEFINE_GLOBAL(type, name, value) type name = value;
 QUILL_RESETTABLE_GLOBALS(QUILL_DEFINE_GLOBAL)

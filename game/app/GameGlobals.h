@@ -23,9 +23,12 @@ extern int isMusic;             ///< music switch, 1 on (not saved)
 extern int isVocal;             ///< sound-effects switch, 1 on (not saved)
 extern float Scale_XY;          ///< extra vertical factor of menu/shop/popup pictures
 extern bool isIphon5;           ///< tall-screen device flag (set true at launch)
-extern const char* AppActivityClassName;       ///< Java class of the activity the bridge calls
+extern const char* AppActivityClassName;  ///< Java class of the activity the bridge calls
+// The design names these two with a leading underscore, and the rest of the game knows them so.
+// NOLINTNEXTLINE(bugprone-reserved-identifier)
 extern Hand_Indication* _hndPA;                ///< hint overlay of the level play area (not owning)
 extern engine::PhysicsShapeCache* shapeCache;  ///< shape cache as the level play area got it
+// NOLINTNEXTLINE(bugprone-reserved-identifier): the design's name, as above
 extern Hand_Indication* _hndTPA;  ///< hint overlay of the time-attack play area (not owning)
 extern engine::PhysicsShapeCache* shapeCache2;  ///< shape cache as time attack got it
 

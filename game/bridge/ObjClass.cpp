@@ -53,7 +53,7 @@ void ObjClass::ShareMyImage() {
   }
 }
 
-void ObjClass::MoreGameLink(std::string url) {
+void ObjClass::MoreGameLink(const std::string& url) {
   engine::Director::instance().urlOpener().openUrl(url);
 }
 

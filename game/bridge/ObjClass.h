@@ -28,7 +28,7 @@ class ObjClass : public engine::Layer, public engine::AdsListener, public engine
   /// Asks the activity to share "ScreenShot.png" ("ShareImageAndroidJNI").
   static void ShareMyImage();
   /// Opens `url` in the player's browser through the platform (never through a shell).
-  static void MoreGameLink(std::string url);
+  static void MoreGameLink(const std::string& url);
   /// The activity's version name ("getVersionName"); "" when the activity has no such method.
   static std::string checkVersion();
   /// Does nothing: the ads plug-in is started at launch.

@@ -46,7 +46,7 @@ engine::PhysicsJoint* jarSpring(engine::Sprite* jar, engine::Sprite* fishSprite,
 
 void PlayAreaBase::callFishSpawn() { SpawnFish("Small_Fish", spawnPoint->getPosition()); }
 
-void PlayAreaBase::SpawnFish(std::string name, engine::Vec2 position) {
+void PlayAreaBase::SpawnFish(const std::string& name, engine::Vec2 position) {
   if (fishCount >= kMostFish) return;
   const int n = ++fishCount;
   auto sprite = engine::Sprite::create(name + ".png");

@@ -63,7 +63,7 @@ class PlayAreaBase : public ScreenLayer {
   // ---- fish ------------------------------------------------------------------------------------
   /// A small fish of picture `name` + ".png" at `position` (layer space), on a spring to the jar.
   /// A jar that holds kMostFish takes no more.
-  void SpawnFish(std::string name, engine::Vec2 position);
+  void SpawnFish(const std::string& name, engine::Vec2 position);
   /// Spawns one small fish where the spawn point is now.
   void callFishSpawn();
   /// Puffs up the next fish (every 0.03 s after the drop); starts the end checks after the last.

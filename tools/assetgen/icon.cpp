@@ -117,6 +117,8 @@ void writeDesktopIcons(const std::string& dir, const std::string& name) {
     const std::string folder =
         dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
     std::filesystem::create_directories(folder);
+    // Once an icon size, in a tool: the temporaries do not matter.
+    // NOLINTNEXTLINE(performance-inefficient-string-concatenation)
     writeIconPng(folder + "/" + name + ".png", size);
   }
   std::filesystem::create_directories(dir + "/scalable/apps");

@@ -42,7 +42,9 @@ inline constexpr double kWindowStretch = 1 / kTallSqueeze;
 /// Height of a picture that the game shows at vertical scale `scaleY` (over its horizontal one)
 /// so that it looks `visualHeight` high on the window.
 constexpr int canvasHeight(double visualHeight, double scaleY) {
-  return static_cast<int>(visualHeight / (scaleY * kWindowStretch) + 0.5);
+  // Heights are positive, so adding a half rounds (std::lround is not constexpr).
+  const double height = visualHeight / (scaleY * kWindowStretch);
+  return static_cast<int>(height + 0.5);  // NOLINT(bugprone-incorrect-roundings)
 }
 
 }  // namespace assetgen

@@ -66,6 +66,7 @@ TriesSummary summarise(const std::vector<int>& tries) {
   TriesSummary s;
   s.runs = static_cast<int>(tries.size());
   std::vector<int> sorted;
+  sorted.reserve(tries.size());
   for (int t : tries) sorted.push_back(t > 0 ? t : std::numeric_limits<int>::max());
   std::sort(sorted.begin(), sorted.end());
   for (int t : tries) {

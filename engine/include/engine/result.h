@@ -26,10 +26,13 @@ inline Failure fail(std::string why) { return Failure{std::move(why)}; }
 template <typename T = void>
 class [[nodiscard]] Result {
  public:
+  // The constraints keep Result itself (copies and moves) and Failure out of this constructor.
+  // NOLINTBEGIN(bugprone-forwarding-reference-overload)
   template <typename U = T>
   requires std::constructible_from<T, U&&> &&(!std::same_as<std::remove_cvref_t<U>, Failure>)&&(
       !std::same_as<std::remove_cvref_t<U>, Result>)Result(U&& value)
       : state_(std::in_place_index<0>, std::forward<U>(value)) {}
+  // NOLINTEND(bugprone-forwarding-reference-overload)
   Result(Failure failure) : state_(std::in_place_index<1>, std::move(failure.why)) {}
 
   bool ok() const { return state_.index() == 0; }

@@ -44,7 +44,7 @@ struct HarnessOptions {
 
 class Harness {
  public:
-  explicit Harness(HarnessOptions options = {});
+  explicit Harness(const HarnessOptions& options = {});
   ~Harness();
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
