@@ -10,7 +10,8 @@ import { join } from 'node:path';
 import { test } from 'node:test';
 
 import {
-  levelTakingInput, menuAtRest, nextFrames, openBrowser, probe, startServer, tapLevels, waitFor,
+  levelTakingInput, menuAtRest, nextFrames, openBrowser, probe, read, startServer, tapLevels,
+  waitFor,
 } from './game_page.mjs';
 
 const shots = process.env.QUILL_WEB_SHOTS;
@@ -20,13 +21,13 @@ const shoot = (page, name) => (shots ? page.screenshot({ path: join(shots, name)
 const kCutAfterBytes = 40000;
 const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
 
-// Serves the site, breaking the first pack off while `breakOff(asked)` holds (asked: how many
+// Serves the site, breaking the `pack` off while `breakOff(asked)` holds (asked: how many
 // times it was asked for, this one included).
-async function droppingServer(breakOff) {
+async function droppingServer(breakOff, pack = 'first') {
   let asked = 0;
+  const packPath = new RegExp(`^/${pack}\\.[0-9a-f]+\\.pack$`);
   const site = await startServer({
-    cut: (path) => (/^\/first\.[0-9a-f]+\.pack$/.test(path) && breakOff(++asked)
-      ? kCutAfterBytes : null),
+    cut: (path) => (packPath.test(path) && breakOff(++asked) ? kCutAfterBytes : null),
   });
   return { ...site, asked: () => asked };
 }
@@ -92,5 +93,29 @@ test('a level asked for before its pack came waits with a spinner, then plays th
       assert.equal(level.jar, 1);
       assert.ok(!spinning(level));
       await shoot(page, 'stream-level.png');
+    });
+  });
+
+test('a pack streaming in behind the menu that keeps breaking off says so; Retry brings it',
+  async () => {
+    let connected = false;
+    const site = await droppingServer(() => !connected, 'shop');
+    await withPage(site, async (page) => {
+      await page.goto(site.url);
+      await menuAtRest(page);
+      const banner = page.locator('#stream-problem');
+      await banner.waitFor({ state: 'visible', timeout: 30000 });
+      assert.match(await banner.textContent(), /did not download/);
+      const shopPending = () => read(page, () => Module.quillmoorAssetPending('Shop_BG.png'));
+      assert.equal(await shopPending(), true);
+      const before = await probe(page);
+      await nextFrames(page, 10);
+      assert.ok((await probe(page)).frame > before.frame, 'the game plays on under the message');
+
+      connected = true;
+      await banner.locator('button').click();
+      await page.waitForFunction(() => !Module.quillmoorAssetPending('Shop_BG.png'), null,
+        { timeout: 30000 });
+      assert.ok(await banner.isHidden());
     });
   });
