@@ -1,5 +1,5 @@
-// The committed asset folder and desktop icons are exactly what the generator makes from the
-// sources: running it again gives the same bytes, file for file.
+// The committed asset folder and the desktop and web icons are exactly what the generator makes
+// from the sources: running it again gives the same bytes, file for file.
 
 #include <cstdlib>
 #include <filesystem>
@@ -40,16 +40,20 @@ std::set<std::string> treeNames(const fs::path& dir) {
 TEST(AssetGenerator, RebuildsTheCommittedFolderByteForByte) {
   const fs::path out = fs::temp_directory_path() / ("quill_assets_" + std::to_string(getpid()));
   const fs::path icons = out / "icons";
+  const fs::path webIcons = out / "web-icons";
   fs::remove_all(out);
   const std::string command = std::string("'") + QUILL_TEST_GENERATOR + "' --out '" + out.string() +
                               "' --font '" + QUILL_TEST_FONT + "' --icons '" + icons.string() +
-                              "' --icon-name " + QUILL_TEST_APP_ID + " > /dev/null";
+                              "' --icon-name " + QUILL_TEST_APP_ID + " --web-icons '" +
+                              webIcons.string() + "' > /dev/null";
   ASSERT_EQ(std::system(command.c_str()), 0);
-  const fs::path committedIcons = QUILL_TEST_ICON_DIR;
-  EXPECT_EQ(treeNames(icons), treeNames(committedIcons));
-  for (const std::string& name : treeNames(icons)) {
-    EXPECT_TRUE(contents(icons / name) == contents(committedIcons / name))
-        << name << " differs: run `cmake --build --preset debug --target assets` and commit";
+  for (const auto& [made, committed] : {std::pair{icons, fs::path(QUILL_TEST_ICON_DIR)},
+                                        std::pair{webIcons, fs::path(QUILL_TEST_WEB_ICON_DIR)}}) {
+    EXPECT_EQ(treeNames(made), treeNames(committed));
+    for (const std::string& name : treeNames(made)) {
+      EXPECT_TRUE(contents(made / name) == contents(committed / name))
+          << name << " differs: run `cmake --build --preset debug --target assets` and commit";
+    }
   }
   const fs::path committed = QUILL_TEST_ASSET_DIR;
   EXPECT_EQ(generatedNames(out), generatedNames(committed));

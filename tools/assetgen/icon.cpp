@@ -125,4 +125,20 @@ void writeDesktopIcons(const std::string& dir, const std::string& name) {
   writeIconSvg(dir + "/scalable/apps/" + name + ".svg");
 }
 
+void writeWebIcons(const std::string& dir) {
+  std::filesystem::create_directories(dir);
+  for (const int size : {192, 512}) {
+    writeIconPng(dir + "/icon-" + std::to_string(size) + ".png", size);
+  }
+  // A maskable icon is cut to any shape holding the circle of 0.4 of its size round its
+  // centre: the sea reaches every edge and the jar (0.39 x 0.5 of it) stays inside that circle.
+  constexpr int kMaskable = 512;
+  Canvas canvas(kMaskable, kMaskable);
+  cairo_t* cr = canvas.cr();
+  cairo_rectangle(cr, 0, 0, kMaskable, kMaskable);
+  fillGradient(cr, 0, kMaskable, palette::kSeaTop, palette::kSeaDeep);
+  drawIconJar(cr, kMaskable / 2.0, kMaskable / 2.0, kMaskable * 0.5);
+  canvas.save(dir + "/icon-maskable-512.png");
+}
+
 }  // namespace assetgen

@@ -28,4 +28,8 @@ inline constexpr int kDesktopIconSizes[] = {48, 64, 96, 128, 256, 512};
 /// <size>x<size>/apps/<name>.png for each size and scalable/apps/<name>.svg.
 void writeDesktopIcons(const std::string& dir, const std::string& name);
 
+/// The web page's icons under `dir`: icon-192.png and icon-512.png, and icon-maskable-512.png,
+/// whose sea fills the square and whose jar keeps inside the circle a launcher may cut it to.
+void writeWebIcons(const std::string& dir);
+
 }  // namespace assetgen

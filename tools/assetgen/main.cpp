@@ -1,11 +1,11 @@
 // quill_assetgen: makes every asset of the game from source.
 //
 //   quill_assetgen --out resources --font COUTURE-BLD.ttf [--sheet docs/contact_sheet.png]
-//                  [--icons packaging/icons --icon-name ID]
+//                  [--icons packaging/icons --icon-name ID] [--web-icons web/icons]
 //
 // Pictures, jar/cap/table bodies, particle files and sounds are written into --out; the font
 // is only read (the build copies it into the asset folder); the desktop icons go into --icons,
-// named ID. Same sources, same bytes.
+// named ID, and the web page's into --web-icons. Same sources, same bytes.
 
 #include <cstdio>
 #include <exception>
@@ -56,6 +56,7 @@ int run(int argc, char** argv) {
   std::string sheet;
   std::string icons;
   std::string iconName;
+  std::string webIcons;
   for (int i = 1; i + 1 < argc; i += 2) {
     const std::string option = argv[i];
     if (option == "--out") {
@@ -68,6 +69,8 @@ int run(int argc, char** argv) {
       icons = argv[i + 1];
     } else if (option == "--icon-name") {
       iconName = argv[i + 1];
+    } else if (option == "--web-icons") {
+      webIcons = argv[i + 1];
     } else {
       std::fprintf(stderr, "assetgen: unknown option %s\n", option.c_str());
       return 2;
@@ -76,7 +79,7 @@ int run(int argc, char** argv) {
   if (out.empty() || fontPath.empty() || icons.empty() != iconName.empty()) {
     std::fprintf(stderr,
                  "usage: quill_assetgen --out DIR --font TTF [--sheet PNG] [--icons DIR "
-                 "--icon-name ID]\n");
+                 "--icon-name ID] [--web-icons DIR]\n");
     return 2;
   }
   fs::create_directories(out);
@@ -134,6 +137,7 @@ int run(int argc, char** argv) {
   removeStale(out, expected);
   if (!sheet.empty()) makeContactSheet(out, jars, pictures, font, sheet);
   if (!icons.empty()) writeDesktopIcons(icons, iconName);
+  if (!webIcons.empty()) writeWebIcons(webIcons);
   std::printf("assetgen: %zu files in %s\n", made.size(), out.c_str());
   return 0;
 }
