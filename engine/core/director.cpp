@@ -7,6 +7,7 @@
 
 #include "director_lifetime.h"
 #include "engine/action_manager.h"
+#include "engine/device_feedback.h"
 #include "engine/event_dispatcher.h"
 #include "engine/java_bridge.h"
 #include "engine/node_body.h"
@@ -72,6 +73,7 @@ Director::Director()
       audio_(std::make_unique<RecordingAudioEngine>()),
       javaBridge_(std::make_unique<JavaBridge>()),
       urlOpener_(std::make_unique<RecordingUrlOpener>()),
+      deviceFeedback_(std::make_unique<RecordingDeviceFeedback>()),
       impl_(std::make_unique<Impl>()) {
   g_directorAlive = true;
 }
@@ -101,6 +103,7 @@ void Director::reset() {
   settings_.reset();
   javaBridge_ = std::make_unique<JavaBridge>();
   urlOpener_ = std::make_unique<RecordingUrlOpener>();
+  deviceFeedback_ = std::make_unique<RecordingDeviceFeedback>();
   renderer_ = nullptr;
   overlays_.clear();
   lifecycle_ = Lifecycle();
@@ -453,6 +456,12 @@ UrlOpener& Director::urlOpener() { return *urlOpener_; }
 
 void Director::setUrlOpener(std::unique_ptr<UrlOpener> opener) {
   if (opener) urlOpener_ = std::move(opener);
+}
+
+DeviceFeedback& Director::deviceFeedback() { return *deviceFeedback_; }
+
+void Director::setDeviceFeedback(std::unique_ptr<DeviceFeedback> feedback) {
+  if (feedback) deviceFeedback_ = std::move(feedback);
 }
 
 }  // namespace engine

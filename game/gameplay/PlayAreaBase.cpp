@@ -11,6 +11,7 @@
 #include "app/LayoutScale.h"
 #include "app/ScreenParts.h"
 #include "engine/debug_log.h"
+#include "engine/device_feedback.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_body.h"
@@ -82,6 +83,16 @@ engine::Label* addBestScoreLabel(engine::Node* layer, engine::Color4B colour) {
 }
 
 }  // namespace
+
+void PlayAreaBase::onEnter() {
+  ScreenLayer::onEnter();
+  engine::Director::instance().deviceFeedback().holdScreenOn();
+}
+
+void PlayAreaBase::onExit() {
+  engine::Director::instance().deviceFeedback().releaseScreenOn();
+  ScreenLayer::onExit();
+}
 
 bool PlayAreaBase::init() {
   whichFishSelect = savedFishSkin();

@@ -49,6 +49,9 @@ class PlayAreaBase : public ScreenLayer {
   bool init() override;
   /// Back key: a new main menu with a 0.5 s fade; nothing of the jar is kept.
   void onKeyReleased(engine::KeyCode code) override;
+  /// While a play area runs, the phone's screen does not dim.
+  void onEnter() override;
+  void onExit() override;
 
   // ---- the pour (touch handlers and their gates) --------------------------------------------
   /// Buttons, and the start of the pour; always claims the touch.
@@ -172,6 +175,8 @@ class PlayAreaBase : public ScreenLayer {
   static void teachAgainIfNew();
   void celebrateWin();
   void showNextJar();
+  /// A short buzz at the end of a jar, when the sound switch is on.
+  static void buzz(int milliseconds);
 
   Rules rules_;
 };

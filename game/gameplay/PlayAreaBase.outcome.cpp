@@ -12,6 +12,7 @@
 #include "app/GameGlobals.h"
 #include "engine/actions.h"
 #include "engine/audio_engine.h"
+#include "engine/device_feedback.h"
 #include "engine/director.h"
 #include "engine/label.h"
 #include "engine/physics_shape_cache.h"
@@ -25,6 +26,9 @@ namespace {
 constexpr int kMarkers = 3;
 constexpr const char* kDone = "done";
 constexpr float kDialSeconds = 8.0f;
+// The phone's buzz at the end of a jar: a tap for a win, a longer one for a loss.
+constexpr int kWinBuzzMs = 60;
+constexpr int kFailBuzzMs = 180;
 
 bool touches(const engine::Node* a, const engine::Node* b) {
   return a->getBoundingBox().intersectsRect(b->getBoundingBox());
@@ -82,6 +86,7 @@ void PlayAreaBase::LevelCompleted() {
   unlockNextJar();
   CurrentScore = puffedCount;
   countWin();
+  buzz(kWinBuzzMs);
   // Won for good: a fish that falls off while the win is shown fails nothing.
   unschedule(&PlayAreaBase::FishTouchMethod);
   unschedule(&PlayAreaBase::NotEnoughMethod);
@@ -125,6 +130,12 @@ void PlayAreaBase::stopJar() {
 void PlayAreaBase::callLevelFail() {
   // What the game-over popup tells the player: how many fish this jar took.
   FailedJarFish = fishCount;
+  buzz(kFailBuzzMs);
   shapeCacheSlot()->removeAllShapes();
   routeFailure();
+}
+
+void PlayAreaBase::buzz(int milliseconds) {
+  // The sound switch silences the game's feedback, the buzz with it.
+  if (isVocal != 0) engine::Director::instance().deviceFeedback().vibrate(milliseconds);
 }

@@ -24,6 +24,7 @@ namespace engine {
 
 class ActionManager;
 class AudioEngine;
+class DeviceFeedback;
 class EventDispatcher;
 class JavaBridge;
 class Node;
@@ -117,6 +118,9 @@ class Director {
   JavaBridge& javaBridge();
   UrlOpener& urlOpener();
   void setUrlOpener(std::unique_ptr<UrlOpener> opener);
+  /// The screen kept on and the buzz (a RecordingDeviceFeedback until a platform sets one).
+  DeviceFeedback& deviceFeedback();
+  void setDeviceFeedback(std::unique_ptr<DeviceFeedback> feedback);
 
   /// Renderer that frames are drawn with; nullptr draws nothing. Not owned.
   void setRenderer(Renderer* renderer) { renderer_ = renderer; }
@@ -181,6 +185,7 @@ class Director {
   std::unique_ptr<SettingsStore> settings_;
   std::unique_ptr<JavaBridge> javaBridge_;
   std::unique_ptr<UrlOpener> urlOpener_;
+  std::unique_ptr<DeviceFeedback> deviceFeedback_;
   std::unique_ptr<Impl> impl_;
   Renderer* renderer_ = nullptr;
   std::vector<PlatformOverlay*> overlays_;
