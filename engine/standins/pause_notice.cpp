@@ -27,6 +27,12 @@ void PauseNotice::show() {
 
 void PauseNotice::hide() { showing_ = false; }
 
+void PauseNotice::setTouchScreen(bool touch) {
+  texts_->hint.setText(touch ? "Tap to go on" : "Click to go on");
+}
+
+const std::string& PauseNotice::hint() const { return texts_->hint.text(); }
+
 void PauseNotice::draw(Renderer& renderer, Size designSize) {
   fillRect(renderer, {0, 0, designSize.width, designSize.height}, look::kDim);
   const Rect panel{(designSize.width - kPanel.width) / 2, (designSize.height - kPanel.height) / 2,
