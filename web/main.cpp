@@ -1,6 +1,6 @@
 // Quillmoor in a web page: the game on the page's canvas, its progress in the browser's
 // IndexedDB, the desktop's stand-ins for the phone's services (the rewarded video, the exit
-// prompt), sound through Web Audio.
+// prompt), sound through Web Audio, the phone's share sheet, screen lock and buzz.
 
 #include <cstdio>
 #include <memory>
@@ -37,8 +37,9 @@ int main() {
   // No threads in the page: the simulated ad network answers on the game's own thread.
   const auto standIns = engine::standins::installDesktopStandIns(
       {AppActivityClassName, "worker_thread=off", "/tmp",
-       [](const std::filesystem::path& file) { web::offerDownload(file, file.filename()); }});
+       [](const std::filesystem::path& file) { web::sharePicture(file, file.filename()); }});
   engine::standins::PauseNotice pauseNotice;  // run() keeps this frame alive with the page
+  pauseNotice.setTouchScreen(web::isTouchScreen());
   auto opened = web::WebPlatform::open(&pauseNotice);
   if (!standIns || !opened) {
     const std::string& error = !standIns ? standIns.error() : opened.error();
@@ -51,6 +52,7 @@ int main() {
   platform->setBeforeFrame([music = audio.get()] { music->playAwaitedMusic(); });
   director.setAudioEngine(std::move(audio));
   director.setUrlOpener(std::make_unique<web::WebUrlOpener>());
+  director.setDeviceFeedback(std::make_unique<web::WebDeviceFeedback>());
 
   const auto app = startQuillmoor();
   if (!platform->launch(*app)) {

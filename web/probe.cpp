@@ -55,6 +55,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillmoor_probe() {
   json += ",\"input\":" + std::string(director.dispatcher().isEnabled() ? "true" : "false");
   json += ",\"WhichJarCome\":" + std::to_string(saved.getInt(SavedKey::kWhichJarCome));
   json += ",\"BestScore\":" + std::to_string(saved.getInt(SavedKey::kBestScore));
+  json += ",\"FirstIndication\":" +
+          std::string(saved.getBool(SavedKey::kFirstIndication) ? "true" : "false");
   json += ",\"layers\":[";
   const engine::Scene* scene = director.getRunningScene();
   if (scene != nullptr) {

@@ -14,6 +14,7 @@ const types = {
   '.html': 'text/html; charset=utf-8',
   '.js': 'text/javascript; charset=utf-8',
   '.mjs': 'text/javascript; charset=utf-8',
+  '.css': 'text/css; charset=utf-8',
   '.json': 'application/json',
   '.webmanifest': 'application/manifest+json',
   '.wasm': 'application/wasm',
@@ -89,6 +90,8 @@ export function serve(folder, port = 0, { cut, hold } = {}) {
       'cache-control': kHashedName.test(file) ? kImmutable : kRevalidate,
       'vary': 'Accept-Encoding',
       'x-content-type-options': 'nosniff',
+      // A portal's sandboxed frame has an origin of its own ("null"): it may still fetch the game.
+      'access-control-allow-origin': '*',
     };
     if (encoding) headers['content-encoding'] = encoding;
     if (!kHashedName.test(file)) {

@@ -19,7 +19,9 @@ if (shots) mkdirSync(shots, { recursive: true });
 const shoot = (page, name) => (shots ? page.screenshot({ path: join(shots, name) }) : null);
 
 const kCutAfterBytes = 40000;
-const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true };
+// The service worker would fetch the packs once more for its cache: this test counts the loader's.
+const phone = { viewport: { width: 390, height: 844 }, isMobile: true, hasTouch: true,
+  serviceWorkers: 'block' };
 
 // Serves the site, breaking the `pack` off while `breakOff(asked)` holds (asked: how many
 // times it was asked for, this one included).

@@ -9,9 +9,10 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  browserName, canvasBox, finger, menuAtRest, nextFrames, openBrowser, openLevels, pour, read,
-  startServer, waitFor, winningRange,
+  browserName, canvasBox, finger, menuAtRest, nextFrames, openBrowser, pour, read, startServer,
+  waitFor,
 } from './game_page.mjs';
+import { winLevel } from './page_steps.mjs';
 
 const kWindowAspect = (0.78 * 768) / 1024;  // engine/include/engine/window_shape.h
 const shots = process.env.QUILL_WEB_SHOTS;
@@ -23,16 +24,10 @@ let site;
 before(async () => { site = await startServer(); });
 after(() => site.server.close());
 
-// Plays the level the menu opens and pours the middle of its jar's winning range; returns the
-// state once the win is saved.
+// Plays the level the menu opens and pours the middle of its jar's winning range (shots of the
+// pour and the won dial); returns the state once the win is saved.
 async function winFirstLevel(page, name) {
-  const level = await openLevels(page);
-  const [low, high] = winningRange(level.jar);
-  const count = Math.round((low + high) / 2);
-  const poured = await pour(page, count, () => shoot(page, `${name}-pour.png`));
-  assert.equal(poured, count, 'the pour stops at the count asked for');
-  const won = await waitFor(page, `jar ${level.jar} won with ${count} fish`,
-    (s) => s.WhichJarCome === level.WhichJarCome + 1, 60);
+  const won = await winLevel(page, () => shoot(page, `${name}-pour.png`));
   await shoot(page, `${name}-won.png`);
   return won;
 }

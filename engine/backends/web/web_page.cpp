@@ -12,29 +12,41 @@ void saveLastingFolder() {
   });
 }
 
-void offerDownload(const std::filesystem::path& file, const std::string& name) {
+// The page (web/page.js) does the browser's part.
+void sharePicture(const std::filesystem::path& file, const std::string& name) {
   EM_ASM(
       {
-        const bytes = FS.readFile(UTF8ToString($0));
-        const link = document.createElement('a');
-        link.href = URL.createObjectURL(new Blob([bytes], {
-          type:
-            'image/png'
-        }));
-        link.download = UTF8ToString($1);
-        document.body.appendChild(link);
-        link.click();
-        link.remove();
-        setTimeout(
-            function() { URL.revokeObjectURL(link.href); }, 60000);
+        if (Module.quillmoorSharePicture)
+          Module.quillmoorSharePicture(FS.readFile(UTF8ToString($0)), UTF8ToString($1));
       },
       file.c_str(), name.c_str());
+}
+
+bool isTouchScreen() {
+  return EM_ASM_INT(
+             { return Module.quillmoorTouchScreen && Module.quillmoorTouchScreen() ? 1 : 0; }) != 0;
 }
 
 void showThanksScreen() {
   EM_ASM({
     if (Module.quillmoorThanks) Module.quillmoorThanks();
   });
+}
+
+void WebDeviceFeedback::setScreenOn(bool on) {
+  EM_ASM(
+      {
+        if (Module.quillmoorKeepScreenOn) Module.quillmoorKeepScreenOn($0 != 0);
+      },
+      on ? 1 : 0);
+}
+
+void WebDeviceFeedback::vibrate(int milliseconds) {
+  EM_ASM(
+      {
+        if (Module.quillmoorVibrate) Module.quillmoorVibrate($0);
+      },
+      milliseconds);
 }
 
 bool WebUrlOpener::openUrl(const std::string& url) {

@@ -22,6 +22,16 @@ extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_back() {
   director.queueKey(engine::KeyCode::kBack, false);
 }
 
+// Another tab of the game takes over (engine/backends/web/one_tab.js): this one goes to the
+// background as a hidden tab does (its sound stops), saves and stops for good.
+extern "C" EMSCRIPTEN_KEEPALIVE void quillmoor_hand_over() {
+  engine::Director& director = engine::Director::instance();
+  emscripten_set_visibilitychange_callback(nullptr, EM_FALSE, nullptr);
+  emscripten_cancel_main_loop();
+  director.lifecycle().setHidden(engine::HiddenBy::kWindow, true);
+  director.settings().flush();
+}
+
 namespace engine::web {
 
 namespace {

@@ -1,10 +1,12 @@
 #pragma once
 // What the game asks of the web page around it: lasting storage for the player's files, links in
-// a new tab, a file offered as a download, the page's own messages.
+// a new tab, a picture shared or offered as a download, the screen kept on and the buzz, the
+// page's own messages.
 
 #include <filesystem>
 #include <string>
 
+#include "engine/device_feedback.h"
 #include "engine/url_opener.h"
 
 namespace engine::web {
@@ -15,11 +17,25 @@ std::filesystem::path lastingFolder();
 /// are folded into one more copy after it).
 void saveLastingFolder();
 
-/// Offers `file` (of the in-memory file system) to the player as a download named `name`.
-void offerDownload(const std::filesystem::path& file, const std::string& name);
+/// Shares the picture `file` (of the in-memory file system) through the phone's share sheet
+/// where the browser shares files; offers it as a download named `name` otherwise.
+void sharePicture(const std::filesystem::path& file, const std::string& name);
+
+/// True when the player's pointer is a finger (the page says so): notices say "Tap".
+bool isTouchScreen();
 
 /// Covers the game with the page's closing message.
 void showThanksScreen();
+
+/// The screen kept on through the Screen Wake Lock (let go while the tab is hidden, asked for
+/// again when it is shown) and the buzz through the Vibration API, where the browser has them.
+class WebDeviceFeedback final : public DeviceFeedback {
+ public:
+  void vibrate(int milliseconds) override;
+
+ protected:
+  void setScreenOn(bool on) override;
+};
 
 /// Opens links in a new browser tab that cannot reach back into the game's page.
 class WebUrlOpener final : public UrlOpener {
