@@ -22,7 +22,4 @@ int playHeadless(const CommandLine& options, const StartHook& start);
 /// (1 when there is no display).
 int playInWindow(const CommandLine& options, const StartHook& start);
 
-/// Game frame numbers of shot times in seconds (frame n ends at n / 60 s).
-std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds);
-
 }  // namespace desktop

@@ -4,6 +4,7 @@
 #include "engine/backends/sdl_platform.h"
 #include "engine/backends/sdl_url_opener.h"
 #include "engine/director.h"
+#include "engine/host.h"
 #include "engine/recording_audio_engine.h"
 #include "engine/standins/pause_notice.h"
 #include "play.h"
@@ -39,7 +40,7 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
     std::fprintf(stderr, "quillmoor: the game refused to launch\n");
     return 1;
   }
-  platform->setShotFrames(shotFrames(options.shotTimes));
+  platform->setShotFrames(engine::Host::shotFrames(options.shotTimes));
   const int code = platform->run(options.seconds.value_or(0.0), StopSignals::requested);
   const std::size_t shots = platform->savedScreenshots().size();
   std::printf("quillmoor: played %llu frames (%.2f s of game time)",

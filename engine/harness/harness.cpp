@@ -10,6 +10,8 @@
 #include "engine/application.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
+#include "engine/host.h"
+#include "engine/platform.h"
 #include "engine/recording_audio_engine.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -42,9 +44,21 @@ int framesOf(double seconds) {
 
 }  // namespace
 
+// The harness's platform shows nothing and has no events: a test draws with the renderer it
+// sets, saves frames with saveFrame() and gives its input through the harness.
+class Harness::Platform final : public engine::Platform {
+ public:
+  Renderer* renderer() override { return nullptr; }
+  bool handleEvents(Host&) override { return true; }
+  Result<std::filesystem::path> saveShot(std::uint64_t) override {
+    return fail("the harness saves frames through saveFrame()");
+  }
+};
+
 std::filesystem::path defaultAssetFolder() { return QUILL_DEFAULT_ASSET_DIR; }
 
-Harness::Harness(const HarnessOptions& options) {
+Harness::Harness(const HarnessOptions& options)
+    : platform_(std::make_unique<Platform>()), host_(std::make_unique<Host>(*platform_)) {
   Director& d = Director::instance();
   d.reset();
   if (options.quiet) quietLog();
@@ -83,10 +97,7 @@ Harness::~Harness() {
 bool Harness::launch(std::unique_ptr<Application> app) {
   if (!app) return false;
   app_ = std::move(app);
-  DrawingContextAttributes attributes;
-  app_->setDrawingContextAttributes(attributes);
-  Director::instance().lifecycle().attach(app_.get());
-  return app_->finishLaunching();
+  return host_->launch(*app_);
 }
 
 void Harness::run(std::unique_ptr<Scene> scene) {
@@ -95,14 +106,14 @@ void Harness::run(std::unique_ptr<Scene> scene) {
     d.runWithScene(std::move(scene));
   } else {
     d.replaceScene(std::move(scene));
-    d.runFrame();
+    host_->runFrame();
   }
 }
 
 Scene* Harness::scene() const { return Director::instance().getRunningScene(); }
 
 void Harness::frames(int count) {
-  for (int i = 0; i < count; ++i) Director::instance().runFrame();
+  for (int i = 0; i < count; ++i) host_->runFrame();
 }
 
 void Harness::seconds(double s) { frames(framesOf(s)); }
@@ -111,7 +122,7 @@ bool Harness::advanceUntil(const std::function<bool()>& done, double maxSeconds)
   // Counted in frames, not game time: game time stands still while the game is hidden.
   for (int left = framesOf(maxSeconds); !done(); --left) {
     if (left <= 0) return false;
-    Director::instance().runFrame();
+    host_->runFrame();
   }
   return true;
 }

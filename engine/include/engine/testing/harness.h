@@ -17,6 +17,7 @@
 
 namespace engine {
 class Application;
+class Host;
 class RecordingAudioEngine;
 class Renderer;
 class Scene;
@@ -49,18 +50,18 @@ class Harness {
   Harness(const Harness&) = delete;
   Harness& operator=(const Harness&) = delete;
 
-  /// Launches `app` as the platform would (drawing-context attributes, then finishLaunching)
-  /// and attaches it to the director's lifecycle, so that what hides the game (a rewarded
-  /// video) sends it to the background. The harness keeps it until it ends. Returns whether
-  /// the application launched.
+  /// Launches `app` on the host as every platform does (engine/host.h: drawing-context
+  /// attributes, the lifecycle attached so that what hides the game (a rewarded video) sends it
+  /// to the background, then finishLaunching). The harness keeps it until it ends. Returns
+  /// whether the application launched.
   bool launch(std::unique_ptr<Application> app);
 
   /// Runs `scene` as the first scene, or replaces the running one at once.
   void run(std::unique_ptr<Scene> scene);
   Scene* scene() const;
 
-  /// Runs whole frames of 1/60 s (while the game is in the background they run only what the
-  /// platform shows over it, and game time stands still).
+  /// Runs whole frames of 1/60 s on the host (while the game is in the background they run only
+  /// what the platform shows over it, and game time stands still).
   void frames(int count);
   /// Runs the frames of at least `seconds`.
   void seconds(double seconds);
@@ -109,7 +110,10 @@ class Harness {
   bool saveFrame(const std::filesystem::path& pngFile);
 
  private:
+  class Platform;
   Vec2 toView(Vec2 design) const;
+  std::unique_ptr<Platform> platform_;
+  std::unique_ptr<Host> host_;
   std::filesystem::path dataDir_;
   bool ownsDataDir_ = false;
   Renderer* renderer_ = nullptr;

@@ -1,0 +1,74 @@
+#pragma once
+// The host runs the game on a platform (engine/platform.h), the same way on every one: it
+// launches the application, runs the fixed 1/60 s frames, saves the shots asked for at given
+// frames, and saves the player's progress when the run ends. The desktop window, the web page,
+// the headless player and the test harness all run on it.
+
+#include <cstdint>
+#include <filesystem>
+#include <functional>
+#include <limits>
+#include <vector>
+
+#include "engine/platform.h"
+
+namespace engine {
+
+class Application;
+
+/// When a run ends besides the window closing or the game ending itself.
+struct RunLimits {
+  /// The run ends after this many frames (headless: turns of the loop, counted whether the
+  /// game plays or stands still).
+  std::uint64_t frames = std::numeric_limits<std::uint64_t>::max();
+  /// Looked at between frames; true ends the run (a stop signal).
+  std::function<bool()> stopAsked;
+};
+
+class Host {
+ public:
+  /// A host on `platform` (not owned, outliving the host).
+  explicit Host(Platform& platform);
+  /// Detaches the application from the lifecycle and the platform's renderer from the director.
+  ~Host();
+  Host(const Host&) = delete;
+  Host& operator=(const Host&) = delete;
+
+  /// Launches `app` as every platform does: its drawing-context attributes are asked for, it is
+  /// attached to the director's lifecycle (what hides the game sends it to the background), the
+  /// platform's renderer (when it has one) draws from now on, then finishLaunching(). False
+  /// when the application refused to launch. `app` must outlive the host.
+  bool launch(Application& app);
+
+  /// Game frame numbers after which a shot is saved by itself; shots asked for the same frame
+  /// share one file.
+  void scheduleShots(std::vector<std::uint64_t> frames);
+  /// The frame numbers of shot times in seconds (frame n ends at n / 60 s), ascending, once each.
+  static std::vector<std::uint64_t> shotFrames(const std::vector<double>& seconds);
+  /// The scheduled shots saved so far, oldest first.
+  const std::vector<std::filesystem::path>& savedShots() const { return saved_; }
+  /// How many scheduled shots could not be saved.
+  int lostShots() const { return lost_; }
+
+  /// Runs one frame now and saves the shots it made due.
+  void runFrame();
+  /// Runs frames one after the other as fast as the CPU allows (no clock: headless) until
+  /// `limits` or the game ends the run, then saves the player's progress.
+  void runFrames(const RunLimits& limits);
+
+  /// The end of every run: the player's progress is saved.
+  void finish();
+
+ private:
+  // Saves the scheduled shots due at or before `frame`.
+  void takeDueShots(std::uint64_t frame);
+
+  Platform& platform_;
+  Application* app_ = nullptr;
+  std::vector<std::uint64_t> shotFrames_;
+  std::size_t nextShot_ = 0;
+  std::vector<std::filesystem::path> saved_;
+  int lost_ = 0;
+};
+
+}  // namespace engine
