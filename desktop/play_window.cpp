@@ -1,3 +1,4 @@
+#include <cmath>
 #include <cstdio>
 
 #include "engine/backends/sdl_audio_engine.h"
@@ -36,12 +37,18 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   director.setUrlOpener(std::make_unique<engine::sdl::SdlUrlOpener>());
 
   auto app = start();
-  if (!platform->launch(*app)) {
+  engine::Host host(*platform);
+  if (!host.launch(*app)) {
     std::fprintf(stderr, "quillmoor: the game refused to launch\n");
     return 1;
   }
-  platform->setShotFrames(engine::Host::shotFrames(options.shotTimes));
-  const int code = platform->run(options.seconds.value_or(0.0), StopSignals::requested);
+  host.scheduleShots(engine::Host::shotFrames(options.shotTimes));
+  engine::RunLimits limits;
+  if (options.seconds && *options.seconds > 0)
+    limits.frames =
+        static_cast<std::uint64_t>(std::llround(*options.seconds / Director::kFrameSeconds));
+  limits.stopAsked = StopSignals::requested;
+  host.play(limits);
   const std::size_t shots = platform->savedScreenshots().size();
   std::printf("quillmoor: played %llu frames (%.2f s of game time)",
               static_cast<unsigned long long>(director.getFrameCount()), director.getGameTime());
@@ -50,7 +57,7 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   // The sound device closes here, while SDL is still up, not at static destruction.
   director.setAudioEngine(std::make_unique<engine::RecordingAudioEngine>());
   // A shot asked for on the command line that could not be saved fails the run, as headless.
-  return platform->lostShots() == 0 ? code : 1;
+  return host.lostShots() == 0 ? 0 : 1;
 }
 
 }  // namespace desktop

@@ -1,18 +1,16 @@
 #include "engine/backends/sdl_platform.h"
 
-#include <cmath>
-#include <limits>
+#include <algorithm>
 #include <string_view>
 #include <system_error>
 
 #include <SDL.h>
 
-#include "engine/application.h"
 #include "engine/backends/debug_overlay.h"
-#include "engine/backends/frame_pacer.h"
 #include "engine/backends/screenshot.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
+#include "engine/host.h"
 #include "engine/platform_overlay.h"
 #include "engine/settings_store.h"
 #include "engine/view.h"
@@ -26,8 +24,6 @@ namespace {
 
 // The font the game ships is also the overlay's.
 constexpr const char* kOverlayFont = "COUTURE-BLD.ttf";
-// While the game is in the background the loop only waits for events, waking this often.
-constexpr int kBackgroundWaitMs = 100;
 
 // SDL falls back to drivers that show nothing when no display answers; a player asked for a
 // window, so those count as no display unless they were asked for by name (tests do).
@@ -100,11 +96,6 @@ Result<> startVideo() {
   return fail("the display " + display.name + " could not be opened (SDL: " + reason + ")");
 }
 
-double secondsSince(Uint64 start) {
-  return static_cast<double>(SDL_GetPerformanceCounter() - start) /
-         static_cast<double>(SDL_GetPerformanceFrequency());
-}
-
 }  // namespace
 
 struct SdlPlatform::Impl {
@@ -112,8 +103,6 @@ struct SdlPlatform::Impl {
     Director& director = Director::instance();
     if (director.getRenderer() == overlay.get() && overlay != nullptr)
       director.setRenderer(nullptr);
-    if (app != nullptr && director.lifecycle().application() == app)
-      director.lifecycle().attach(nullptr);
     overlay.reset();
     renderer.reset();  // its textures belong to the SDL renderer
     if (sdlRenderer != nullptr) SDL_DestroyRenderer(sdlRenderer);
@@ -143,19 +132,9 @@ struct SdlPlatform::Impl {
     Director& director = Director::instance();
     if (!director.isAnimating()) director.drawFrame();
   }
+  // Events are handled for a host (handleEvents), which hears what hides the window.
   void updateLifecycle() {
-    const bool hidden = minimized || !focused || paused;
-    Lifecycle& lifecycle = Director::instance().lifecycle();
-    if (hidden == lifecycle.isHidden(HiddenBy::kWindow)) return;
-    pacer.reset();
-    lifecycle.setHidden(HiddenBy::kWindow, hidden);
-  }
-  // Frames run while the game does, and while only a platform screen over it hides it (that
-  // screen still plays); a hidden window waits for events.
-  bool wantsFrames() const {
-    Director& director = Director::instance();
-    if (director.isAnimating()) return true;
-    return !director.lifecycle().isHidden(HiddenBy::kWindow) && director.hasActiveOverlay();
+    if (host != nullptr) host->setHidden(minimized || !focused || paused);
   }
   void handleWindowEvent(const SDL_WindowEvent& e) {
     switch (e.event) {
@@ -268,41 +247,6 @@ struct SdlPlatform::Impl {
     }
     input.feed(e, director, windowSize(), gameArea());
   }
-  void timedFrame() {
-    const Uint64 start = SDL_GetPerformanceCounter();
-    Director::instance().runFrame();
-    overlay->noteFrameWork(secondsSince(start));
-  }
-  // Runs the frames that `elapsed` seconds of wall time made due (none while nothing plays),
-  // at most up to frame `lastFrame`; returns how many ran.
-  int runDueFrames(SdlPlatform& self, double elapsed, std::uint64_t lastFrame) {
-    Director& director = Director::instance();
-    if (!wantsFrames()) {
-      pacer.reset();
-      return 0;
-    }
-    pacer.setInterval(director.getAnimationInterval());
-    const int due = pacer.advance(elapsed);
-    for (int i = 0; i < due && director.getFrameCount() < lastFrame; ++i) {
-      // Frames that only catch up are not drawn: the player sees the last one anyway.
-      director.setRenderer(i + 1 == due ? overlay.get() : nullptr);
-      timedFrame();
-      director.setRenderer(overlay.get());
-      takeDueShots(self);
-    }
-    return due;
-  }
-  void takeDueShots(SdlPlatform& self) {
-    const std::uint64_t frame = Director::instance().getFrameCount();
-    bool taken = false;
-    while (nextShot < shotFrames.size() && shotFrames[nextShot] <= frame) {
-      // Shots asked for the same frame share one file.
-      if (!taken && self.takeScreenshot().empty()) ++lostShots;
-      taken = true;
-      ++nextShot;
-    }
-  }
-
   WindowOptions options;
   bool videoStarted = false;
   SDL_Window* window = nullptr;
@@ -310,8 +254,7 @@ struct SdlPlatform::Impl {
   std::unique_ptr<SdlRenderer> renderer;
   std::unique_ptr<DebugOverlay> overlay;
   InputMapper input;
-  FramePacer pacer;
-  Application* app = nullptr;
+  Host* host = nullptr;  // the one handling the events now
   std::string title;
   bool minimized = false;
   bool focused = true;
@@ -319,9 +262,6 @@ struct SdlPlatform::Impl {
   bool clickStarted = false;   // the button went down while paused
   bool escapeStarted = false;  // Escape went down while paused
   bool quit = false;
-  std::vector<std::uint64_t> shotFrames;
-  std::size_t nextShot = 0;
-  std::size_t lostShots = 0;
   std::vector<std::filesystem::path> saved;
 };
 
@@ -382,104 +322,64 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const WindowOptions& opti
   return std::unique_ptr<SdlPlatform>(new SdlPlatform(std::move(impl)));
 }
 
-bool SdlPlatform::launch(Application& app) {
-  Impl& s = *impl_;
-  // The 2-D renderer picks its own surface format; the request is still made in the order an
-  // application expects, and only the pixel format matters for what it draws.
-  DrawingContextAttributes attributes;
-  app.setDrawingContextAttributes(attributes);
-  s.app = &app;
-  Director::instance().lifecycle().attach(&app);
-  s.syncFrameSize();
-  Director::instance().setRenderer(s.overlay.get());
-  if (!app.finishLaunching()) return false;
-  s.syncTitle();
-  return true;
-}
+Renderer* SdlPlatform::renderer() { return impl_->overlay.get(); }
 
-bool SdlPlatform::handleEvents() {
+void SdlPlatform::launched() { impl_->syncTitle(); }
+
+bool SdlPlatform::handleEvents(Host& host) {
   Impl& s = *impl_;
+  s.host = &host;
   SDL_Event e;
   while (SDL_PollEvent(&e) != 0) s.handle(e, *this);
+  s.host = nullptr;
   s.syncTitle();
-  return !s.quit && !Director::instance().isQuitRequested();
+  return !s.quit;
 }
 
-void SdlPlatform::runFrame() {
-  Director::instance().setRenderer(impl_->overlay.get());
-  impl_->timedFrame();
-  impl_->takeDueShots(*this);
+double SdlPlatform::now() {
+  return static_cast<double>(SDL_GetPerformanceCounter()) /
+         static_cast<double>(SDL_GetPerformanceFrequency());
 }
 
-int SdlPlatform::run(double gameSeconds, const std::function<bool()>& stopAsked) {
-  Impl& s = *impl_;
-  Director& director = Director::instance();
-  const std::uint64_t lastFrame =
-      gameSeconds > 0
-          ? static_cast<std::uint64_t>(std::llround(gameSeconds / Director::kFrameSeconds))
-          : std::numeric_limits<std::uint64_t>::max();
-  s.takeDueShots(*this);
-  Uint64 previous = SDL_GetPerformanceCounter();
-  const auto goOn = [&] {
-    return handleEvents() && director.getFrameCount() < lastFrame && !(stopAsked && stopAsked());
-  };
-  while (goOn()) {
-    const Uint64 now = SDL_GetPerformanceCounter();
-    const double elapsed =
-        static_cast<double>(now - previous) / static_cast<double>(SDL_GetPerformanceFrequency());
-    previous = now;
-    if (!s.wantsFrames()) {
-      s.pacer.reset();
-      SDL_WaitEventTimeout(nullptr, kBackgroundWaitMs);
-      continue;
-    }
-    if (s.runDueFrames(*this, elapsed, lastFrame) == 0) {
-      const double wait = s.pacer.secondsUntilNext();
-      // SDL_Delay may oversleep by a millisecond, so it is asked for one less.
-      SDL_Delay(static_cast<Uint32>(std::max(0.0, wait * 1000.0 - 1.0)));
-    }
+void SdlPlatform::waitFor(double seconds, bool forEvents) {
+  const double ms = std::max(0.0, seconds * 1000.0);
+  if (forEvents) {
+    SDL_WaitEventTimeout(nullptr, static_cast<int>(ms));
+  } else {
+    // SDL_Delay may oversleep by a millisecond, so it is asked for one less.
+    SDL_Delay(static_cast<Uint32>(std::max(0.0, ms - 1.0)));
   }
-  director.settings().flush();
-  return 0;
 }
 
-bool SdlPlatform::advance(double elapsedSeconds) {
-  if (!handleEvents()) return false;
-  impl_->runDueFrames(*this, elapsedSeconds, std::numeric_limits<std::uint64_t>::max());
-  return true;
-}
+void SdlPlatform::noteFrameWork(double seconds) { impl_->overlay->noteFrameWork(seconds); }
 
 std::filesystem::path SdlPlatform::takeScreenshot() {
+  auto saved = saveShot(Director::instance().getFrameCount());
+  return saved ? *saved : std::filesystem::path();
+}
+
+Result<std::filesystem::path> SdlPlatform::saveShot(std::uint64_t frameNumber) {
   Impl& s = *impl_;
   Director& director = Director::instance();
-  const std::uint64_t frameNumber = director.getFrameCount();
   std::error_code ignored;
   std::filesystem::create_directories(s.options.screenshotFolder, ignored);
-  std::filesystem::path file;
+  Result<std::filesystem::path> file = fail("the frame was not drawn");
   s.renderer->captureNextFrame([&s, &file, frameNumber](const Picture& frame) {
-    auto made = saveNewShot(frame, s.options.screenshotFolder, frameNumber);
-    if (!made) return;
-    file = std::move(*made);
-    s.saved.push_back(file);
-    debugLog("screenshot", "saved " + file.string());
+    file = saveNewShot(frame, s.options.screenshotFolder, frameNumber);
+    if (!file) return;
+    s.saved.push_back(*file);
+    debugLog("screenshot", "saved " + file->string());
   });
   director.setRenderer(s.overlay.get());
   director.drawFrame();
   return file;
 }
 
-void SdlPlatform::setShotFrames(std::vector<std::uint64_t> frames) {
-  impl_->shotFrames = std::move(frames);
-  impl_->nextShot = 0;
-}
-
 const std::vector<std::filesystem::path>& SdlPlatform::savedScreenshots() const {
   return impl_->saved;
 }
 
-std::size_t SdlPlatform::lostShots() const { return impl_->lostShots; }
-
-SdlRenderer& SdlPlatform::renderer() { return *impl_->renderer; }
+SdlRenderer& SdlPlatform::sdlRenderer() { return *impl_->renderer; }
 
 std::string SdlPlatform::windowTitle() const { return SDL_GetWindowTitle(impl_->window); }
 

@@ -9,6 +9,11 @@
 
 namespace engine {
 
+namespace {
+// While nothing plays the loop only waits for events, waking this often.
+constexpr double kIdleWaitSeconds = 0.1;
+}  // namespace
+
 Host::Host(Platform& platform) : platform_(platform) {}
 
 Host::~Host() {
@@ -59,10 +64,21 @@ void Host::takeDueShots(std::uint64_t frame) {
   }
 }
 
+void Host::timedFrame() {
+  const double start = platform_.now();
+  Director::instance().runFrame();
+  platform_.noteFrameWork(platform_.now() - start);
+}
+
 void Host::runFrame() {
   Director& director = Director::instance();
-  director.runFrame();
+  if (Renderer* renderer = platform_.renderer()) director.setRenderer(renderer);
+  timedFrame();
   takeDueShots(director.getFrameCount());
+}
+
+bool Host::handleEvents() {
+  return platform_.handleEvents(*this) && !Director::instance().isQuitRequested();
 }
 
 void Host::runFrames(const RunLimits& limits) {
@@ -70,13 +86,70 @@ void Host::runFrames(const RunLimits& limits) {
   takeDueShots(0);
   // Counted in turns, not game frames: a game standing still in the background still ends.
   for (std::uint64_t turn = 1;
-       turn <= limits.frames && platform_.handleEvents(*this) && !director.isQuitRequested() &&
-       !(limits.stopAsked && limits.stopAsked());
+       turn <= limits.frames && handleEvents() && !(limits.stopAsked && limits.stopAsked());
        ++turn) {
     director.runFrame();
     takeDueShots(turn);
   }
   finish();
+}
+
+bool Host::wantsFrames() const {
+  Director& director = Director::instance();
+  if (director.isAnimating()) return true;
+  return !director.lifecycle().isHidden(HiddenBy::kWindow) && director.hasActiveOverlay();
+}
+
+int Host::runDueFrames(double elapsed, std::uint64_t lastFrame) {
+  Director& director = Director::instance();
+  if (!wantsFrames()) {
+    pacer_.reset();
+    return 0;
+  }
+  pacer_.setInterval(director.getAnimationInterval());
+  const int due = pacer_.advance(elapsed);
+  Renderer* shown = platform_.renderer();
+  for (int i = 0; i < due && director.getFrameCount() < lastFrame; ++i) {
+    // Frames that only catch up are not drawn: the player sees the last one anyway.
+    director.setRenderer(i + 1 == due ? shown : nullptr);
+    timedFrame();
+    director.setRenderer(shown);
+    takeDueShots(director.getFrameCount());
+  }
+  return due;
+}
+
+void Host::play(const RunLimits& limits) {
+  Director& director = Director::instance();
+  takeDueShots(director.getFrameCount());
+  double previous = platform_.now();
+  while (handleEvents() && director.getFrameCount() < limits.frames &&
+         !(limits.stopAsked && limits.stopAsked())) {
+    const double now = platform_.now();
+    const double elapsed = now - previous;
+    previous = now;
+    if (!wantsFrames()) {
+      pacer_.reset();
+      platform_.waitFor(kIdleWaitSeconds, /*forEvents=*/true);
+      continue;
+    }
+    if (runDueFrames(elapsed, limits.frames) == 0)
+      platform_.waitFor(pacer_.secondsUntilNext(), /*forEvents=*/false);
+  }
+  finish();
+}
+
+bool Host::advance(double elapsedSeconds) {
+  if (!handleEvents()) return false;
+  runDueFrames(elapsedSeconds, std::numeric_limits<std::uint64_t>::max());
+  return true;
+}
+
+void Host::setHidden(bool hidden) {
+  Lifecycle& lifecycle = Director::instance().lifecycle();
+  if (hidden == lifecycle.isHidden(HiddenBy::kWindow)) return;
+  pacer_.reset();
+  lifecycle.setHidden(HiddenBy::kWindow, hidden);
 }
 
 void Host::finish() { Director::instance().settings().flush(); }

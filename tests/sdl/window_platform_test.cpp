@@ -18,6 +18,7 @@
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
+#include "engine/host.h"
 #include "engine/layer.h"
 #include "engine/lifecycle.h"
 #include "engine/picture_cache.h"
@@ -128,10 +129,12 @@ class WindowPlatformTest : public ::testing::Test {
       return;
     }
     platform_ = std::move(*opened);
-    EXPECT_TRUE(platform_->launch(app_));
+    host_ = std::make_unique<engine::Host>(*platform_);
+    EXPECT_TRUE(host_->launch(app_));
     sdl_test::pinLoadedLibraries();
   }
   ~WindowPlatformTest() override {
+    host_.reset();
     platform_.reset();
     Director::instance().reset();
     engine::PictureCache::shared().clear();
@@ -140,8 +143,8 @@ class WindowPlatformTest : public ::testing::Test {
   // Hands the events to the platform and runs the frame that dispatches them.
   void deliver(const std::vector<SDL_Event>& events) {
     for (SDL_Event e : events) ASSERT_EQ(SDL_PushEvent(&e), 1) << SDL_GetError();
-    platform_->handleEvents();
-    platform_->runFrame();
+    platform_->handleEvents(*host_);
+    host_->runFrame();
   }
   static SDL_Event mouseButton(Uint32 type, int x, int y, Uint8 button = SDL_BUTTON_LEFT,
                                Uint32 which = 0) {
@@ -186,6 +189,7 @@ class WindowPlatformTest : public ::testing::Test {
   TestApp app_;
   engine::standins::PauseNotice pauseNotice_;  // outlives the platform
   std::unique_ptr<engine::sdl::SdlPlatform> platform_;
+  std::unique_ptr<engine::Host> host_;  // runs the game on platform_
 };
 
 TEST_F(WindowPlatformTest, LaunchTitlesTheWindowWithTheViewName) {
@@ -251,7 +255,7 @@ TEST_F(WindowPlatformTest, AnyWindowShowsTheGameAtItsShapeAndMapsTouchesThroughT
 
     // The game's green fills its area; the bars show the letterbox colour.
     engine::Picture frame;
-    platform_->renderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
+    platform_->sdlRenderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
     Director::instance().drawFrame();
     ASSERT_EQ(frame.width, c.width);
     ASSERT_EQ(frame.height, c.height);
@@ -371,7 +375,7 @@ TEST_F(WindowPlatformTest, APlatformScreenOverTheStoppedGameGoesOnPlaying) {
   d.lifecycle().setHidden(engine::HiddenBy::kPlatformScreen, true);
   ASSERT_FALSE(d.isAnimating());
   const std::uint64_t gameFrames = d.getFrameCount();
-  for (int turn = 0; turn < 30; ++turn) ASSERT_TRUE(platform_->advance(1.0 / 60.0));
+  for (int turn = 0; turn < 30; ++turn) ASSERT_TRUE(host_->advance(1.0 / 60.0));
   EXPECT_NEAR(screen.played, 0.5, 0.05);
   EXPECT_EQ(d.getFrameCount(), gameFrames) << "the game stands still under the screen";
   d.lifecycle().setHidden(engine::HiddenBy::kPlatformScreen, false);
@@ -402,7 +406,7 @@ TEST_F(WindowPlatformTest, ADragInterruptedByTheWindowEndsAsALiftWhenTheGameRuns
     ASSERT_EQ(log().size(), 2u);
     const std::string at = log()[1].substr(std::string("moved ").size());
     deliver(c.leave);
-    for (int frame = 0; frame < 5; ++frame) platform_->runFrame();
+    for (int frame = 0; frame < 5; ++frame) host_->runFrame();
     EXPECT_EQ(log().size(), 2u) << "the stopped game hears nothing";
     deliver(c.comeBack);
     EXPECT_EQ(log(), (std::vector<std::string>{"began " + log()[0].substr(6), "moved " + at,
@@ -422,7 +426,7 @@ TEST_F(WindowPlatformTest, LosingTheFocusShowsAPauseNoticeUntilAClick) {
   // The window's pixel showing design point (x, y).
   auto shown = [this](float x, float y) {
     engine::Picture frame;
-    platform_->renderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
+    platform_->sdlRenderer().captureNextFrame([&frame](const engine::Picture& p) { frame = p; });
     Director::instance().drawFrame();
     const int px = static_cast<int>(x / 768 * 540);
     const int py = static_cast<int>((1024 - y) / 1024 * 924);
@@ -536,8 +540,8 @@ TEST_F(WindowPlatformTest, F12WhilePausedNeverWritesOverAShot) {
 
 TEST_F(WindowPlatformTest, RunStopsAfterTheGameTimeAskedForWithItsScriptedShots) {
   ASSERT_TRUE(platform_);
-  platform_->setShotFrames({3});
-  EXPECT_EQ(platform_->run(0.1), 0);
+  host_->scheduleShots({3});
+  host_->play({engine::Host::shotFrames({0.1}).front(), {}});
   EXPECT_EQ(Director::instance().getFrameCount(), 6u);
   ASSERT_EQ(platform_->savedScreenshots().size(), 1u);
   EXPECT_EQ(platform_->savedScreenshots().front().filename(), "quillmoor-000003.png");
@@ -549,7 +553,7 @@ TEST_F(WindowPlatformTest, ClosingTheWindowEndsTheLoopWithTheSettingsFlushed) {
   SDL_Event quit{};
   quit.type = SDL_QUIT;
   SDL_PushEvent(&quit);
-  EXPECT_EQ(platform_->run(), 0);
+  host_->play();
   engine::SettingsStore reread(folder_.path() / "settings.dat");
   EXPECT_EQ(reread.getInt("WhichJarCome"), 7);
 }

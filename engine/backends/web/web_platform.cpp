@@ -11,6 +11,7 @@
 #include "engine/backends/web_page.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
+#include "engine/host.h"
 #include "engine/key_code.h"
 #include "engine/settings_store.h"
 #include "engine/window_shape.h"
@@ -66,12 +67,12 @@ void styleThePage() {
 
 // A hidden tab gets no animation frames: the game goes to the background at once, as a
 // minimised window does, and comes back when the tab is shown again.
-EM_BOOL tabShownOrHidden(int, const EmscriptenVisibilityChangeEvent* change, void* platform) {
+EM_BOOL tabShownOrHidden(int, const EmscriptenVisibilityChangeEvent* change, void* host) {
   SDL_Event event{};
   event.type = SDL_WINDOWEVENT;
   event.window.event = change->hidden ? SDL_WINDOWEVENT_MINIMIZED : SDL_WINDOWEVENT_RESTORED;
   SDL_PushEvent(&event);
-  static_cast<sdl::SdlPlatform*>(platform)->handleEvents();
+  static_cast<Host*>(host)->advance(0.0);
   return EM_FALSE;
 }
 
@@ -79,6 +80,7 @@ EM_BOOL tabShownOrHidden(int, const EmscriptenVisibilityChangeEvent* change, voi
 
 WebPlatform::WebPlatform(std::unique_ptr<sdl::SdlPlatform> platform)
     : sdl_(std::move(platform)),
+      host_(std::make_unique<Host>(*sdl_)),
       backing_(std::make_unique<sdl::BackingScale>(browserPixelRatio())) {}
 
 WebPlatform::~WebPlatform() = default;
@@ -99,8 +101,8 @@ Result<std::unique_ptr<WebPlatform>> WebPlatform::open(PauseOverlay* pauseOverla
 }
 
 bool WebPlatform::launch(Application& app) {
-  if (!sdl_->launch(app)) return false;
-  emscripten_set_visibilitychange_callback(sdl_.get(), EM_FALSE, tabShownOrHidden);
+  if (!host_->launch(app)) return false;
+  emscripten_set_visibilitychange_callback(host_.get(), EM_FALSE, tabShownOrHidden);
   EM_ASM({
     if (Module.quillmoorStarted) Module.quillmoorStarted();
   });
@@ -114,9 +116,9 @@ void WebPlatform::tick(void* self) {
   platform.lastTickMs_ = now;
   if (platform.beforeFrame_) platform.beforeFrame_();
   platform.keepBackingScale(elapsed);
-  if (platform.sdl_->advance(elapsed)) return;
+  if (platform.host_->advance(elapsed)) return;
   emscripten_cancel_main_loop();
-  Director::instance().settings().flush();
+  platform.host_->finish();
   showThanksScreen();
 }
 

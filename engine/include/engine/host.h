@@ -10,6 +10,7 @@
 #include <limits>
 #include <vector>
 
+#include "engine/frame_pacer.h"
 #include "engine/platform.h"
 
 namespace engine {
@@ -18,8 +19,8 @@ class Application;
 
 /// When a run ends besides the window closing or the game ending itself.
 struct RunLimits {
-  /// The run ends after this many frames (headless: turns of the loop, counted whether the
-  /// game plays or stands still).
+  /// The run ends after this many frames: game frames in a paced run, turns of the loop in an
+  /// unpaced one (counted whether the game plays or stands still).
   std::uint64_t frames = std::numeric_limits<std::uint64_t>::max();
   /// Looked at between frames; true ends the run (a stop signal).
   std::function<bool()> stopAsked;
@@ -50,11 +51,29 @@ class Host {
   /// How many scheduled shots could not be saved.
   int lostShots() const { return lost_; }
 
-  /// Runs one frame now and saves the shots it made due.
+  /// Runs one frame now, regardless of the clock, draws it with the platform's renderer and
+  /// saves the shots it made due.
   void runFrame();
   /// Runs frames one after the other as fast as the CPU allows (no clock: headless) until
   /// `limits` or the game ends the run, then saves the player's progress.
   void runFrames(const RunLimits& limits);
+  /// Plays paced to the platform's clock until `limits`, the player or the game ends the run,
+  /// then saves the player's progress. Frames are run as the clock makes them due; after a
+  /// stall a few are caught up (only the last of them drawn); while nothing plays (wantsFrames)
+  /// none run and the platform waits for events.
+  void play(const RunLimits& limits = {});
+  /// One turn of a loop that the platform's system owns (a browser's animation frames): the
+  /// pending events, then the frames that `elapsedSeconds` of wall time made due. False once
+  /// the player or the game ended the run; finish() then saves the progress.
+  bool advance(double elapsedSeconds);
+  /// Whether frames are due at all: while the game plays, and while only a platform screen
+  /// over it (a rewarded video) hides it, since that screen still plays.
+  bool wantsFrames() const;
+
+  /// The platform hides the game (its window minimised, without the focus, paused) or shows it
+  /// again: the game goes to the background or comes back, and the clock forgets the time it
+  /// was away.
+  void setHidden(bool hidden);
 
   /// The end of every run: the player's progress is saved.
   void finish();
@@ -62,6 +81,13 @@ class Host {
  private:
   // Saves the scheduled shots due at or before `frame`.
   void takeDueShots(std::uint64_t frame);
+  // Runs the frames that `elapsed` seconds of wall time made due (none while nothing plays),
+  // at most up to frame `lastFrame`; returns how many were due.
+  int runDueFrames(double elapsed, std::uint64_t lastFrame);
+  // Runs one frame and tells the platform how long its work took.
+  void timedFrame();
+  // The platform's events; false once the player or the game ended the run.
+  bool handleEvents();
 
   Platform& platform_;
   Application* app_ = nullptr;
@@ -69,6 +95,7 @@ class Host {
   std::size_t nextShot_ = 0;
   std::vector<std::filesystem::path> saved_;
   int lost_ = 0;
+  FramePacer pacer_;
 };
 
 }  // namespace engine

@@ -1,6 +1,6 @@
 #pragma once
-// The desktop window and its loop: SDL events become the engine's touches, back key and
-// background/foreground moves; fixed game frames are paced to the wall clock and shown in a
+// The desktop window: SDL events become the engine's touches, back key and
+// background/foreground moves, and the host's frames, paced to the wall clock, are shown in a
 // resizable window. The game keeps its shape (kWindowAspect): a window of another shape shows it
 // centred between bars, and touches are mapped through those bars.
 //
@@ -9,17 +9,16 @@
 
 #include <cstdint>
 #include <filesystem>
-#include <functional>
 #include <memory>
 #include <string>
 #include <vector>
 
 #include "engine/geometry.h"
+#include "engine/platform.h"
 #include "engine/result.h"
 #include "engine/window_shape.h"
 
 namespace engine {
-class Application;
 class PauseOverlay;
 }  // namespace engine
 
@@ -45,46 +44,38 @@ struct WindowOptions {
   PauseOverlay* pauseOverlay = nullptr;
 };
 
-/// One window, its renderer and the event loop that drives the director.
-class SdlPlatform {
+/// One window and its renderer: the platform the desktop game runs on through the host
+/// (engine/host.h), which runs the frames paced to the window's clock.
+class SdlPlatform final : public Platform {
  public:
   /// Initialises SDL video and opens the window; fails saying why when there is no display (or
   /// no usable renderer).
   static Result<std::unique_ptr<SdlPlatform>> open(const WindowOptions& options);
-  ~SdlPlatform();
+  ~SdlPlatform() override;
   SdlPlatform(const SdlPlatform&) = delete;
   SdlPlatform& operator=(const SdlPlatform&) = delete;
 
-  /// Hands the window to `app`: drawing-context attributes, the view's frame size, then
-  /// finishLaunching(); the window takes the view's name as its title. False when the
-  /// application refused to launch. `app` must outlive the platform's loop.
-  bool launch(Application& app);
-
-  /// Handles every pending SDL event; false once the window was closed or the game asked to end.
-  bool handleEvents();
-  /// Runs one game frame now, regardless of the clock, and shows it.
-  void runFrame();
-  /// Plays until the window closes, the director is ended, `gameSeconds` of game time have run
-  /// (0: no limit) or `stopAsked` (looked at between frames) says so, then flushes the settings.
-  /// Returns the exit code (0).
-  int run(double gameSeconds = 0, const std::function<bool()>& stopAsked = {});
-  /// One turn of a loop that the host owns (a browser's animation frames): handles pending
-  /// events, then runs the frames that `elapsedSeconds` of wall time made due and shows the last.
-  /// False once the window was closed or the game asked to end.
-  bool advance(double elapsedSeconds);
-
+  /// The window's renderer under the frame-time overlay (F3): what the game is drawn with.
+  Renderer* renderer() override;
+  /// The window takes the view's name as its title.
+  void launched() override;
+  /// Handles every pending SDL event; false once the window was closed.
+  bool handleEvents(Host& host) override;
   /// Saves the frame shown now as a new PNG in the screenshot folder, never over another file
-  /// (saveNewShot); returns the file it got, or an empty path when it could not be saved.
-  std::filesystem::path takeScreenshot();
-  /// Game frame numbers after which a screenshot is taken by itself (ascending).
-  void setShotFrames(std::vector<std::uint64_t> frames);
-  /// Every screenshot file written so far, oldest first.
-  const std::vector<std::filesystem::path>& savedScreenshots() const;
-  /// How many of the shots set by setShotFrames() could not be saved.
-  std::size_t lostShots() const;
+  /// (saveNewShot), named for game frame `frame`.
+  Result<std::filesystem::path> saveShot(std::uint64_t frame) override;
+  double now() override;
+  void waitFor(double seconds, bool forEvents) override;
+  void noteFrameWork(double seconds) override;
 
-  /// The window's renderer.
-  SdlRenderer& renderer();
+  /// Saves the frame shown now, as F12 does (saveShot() of the current frame); returns the file
+  /// it got, or an empty path when it could not be saved.
+  std::filesystem::path takeScreenshot();
+  /// Every screenshot file written so far (F12 and scheduled), oldest first.
+  const std::vector<std::filesystem::path>& savedScreenshots() const;
+
+  /// The window's own renderer.
+  SdlRenderer& sdlRenderer();
   /// The window's title (the view's name once the game has launched).
   std::string windowTitle() const;
   /// Size of the window in pixels (the view's frame is the game's area of it).

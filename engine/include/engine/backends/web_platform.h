@@ -1,10 +1,10 @@
 #pragma once
 // The web page's platform: the SDL window on the page's canvas, driven by the browser's
 // animation frames. The page keeps the canvas in the game's window shape (letterboxed and
-// centred by its style sheet); the same fixed 1/60 s game frames run as on the desktop, paced to
-// the wall clock. The canvas is drawn at the device's pixel scale while the browser keeps up,
-// coarser when it does not (BackingScale). When the game ends (the exit prompt's Quit) the page
-// says thanks, since a page cannot close itself.
+// centred by its style sheet); the host runs the same fixed 1/60 s game frames as on the desktop,
+// paced to the wall clock. The canvas is drawn at the device's pixel scale while the browser
+// keeps up, coarser when it does not (BackingScale). When the game ends (the exit prompt's Quit)
+// the page says thanks, since a page cannot close itself.
 
 #include <functional>
 #include <memory>
@@ -14,6 +14,7 @@
 
 namespace engine {
 class Application;
+class Host;
 class PauseOverlay;
 }  // namespace engine
 
@@ -34,7 +35,7 @@ class WebPlatform {
   WebPlatform(const WebPlatform&) = delete;
   WebPlatform& operator=(const WebPlatform&) = delete;
 
-  /// Hands the canvas to `app` (as SdlPlatform::launch) and shows it; false when the
+  /// Launches `app` on the host (engine/host.h) with the canvas and shows it; false when the
   /// application refused to launch.
   bool launch(Application& app);
   /// Gives the loop to the browser and never returns: the objects of the caller's frame stay
@@ -53,6 +54,7 @@ class WebPlatform {
   void keepBackingScale(double elapsedSeconds);
 
   std::unique_ptr<sdl::SdlPlatform> sdl_;
+  std::unique_ptr<Host> host_;  // runs the game on sdl_
   std::unique_ptr<sdl::BackingScale> backing_;
   std::function<void()> beforeFrame_;
   double lastTickMs_ = 0;

@@ -3,7 +3,7 @@
 // time has passed. A slow machine or a stall (a dragged window, a debugger) catches up a few
 // frames and drops the rest, so the game slows down rather than racing through a burst.
 
-namespace engine::sdl {
+namespace engine {
 
 /// Turns elapsed wall time into a count of due frames.
 class FramePacer {
@@ -29,4 +29,4 @@ class FramePacer {
   double banked_ = 0.0;
 };
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,8 +1,8 @@
-#include "engine/backends/frame_pacer.h"
+#include "engine/frame_pacer.h"
 
 #include <algorithm>
 
-namespace engine::sdl {
+namespace engine {
 
 FramePacer::FramePacer(double intervalSeconds, int maxCatchUp)
     : interval_(intervalSeconds > 0 ? intervalSeconds : 1.0 / 60.0),
@@ -26,4 +26,4 @@ void FramePacer::setInterval(double intervalSeconds) {
   if (intervalSeconds > 0) interval_ = intervalSeconds;
 }
 
-}  // namespace engine::sdl
+}  // namespace engine

@@ -1,10 +1,10 @@
 // Wall-clock pacing of the fixed 1/60 s frames.
 
-#include "engine/backends/frame_pacer.h"
+#include "engine/frame_pacer.h"
 
 #include <gtest/gtest.h>
 
-namespace engine::sdl {
+namespace engine {
 namespace {
 
 TEST(FramePacer, DueFramesFollowTheClockAndCatchUpOnlyAFew) {
@@ -40,4 +40,4 @@ TEST(FramePacer, WaitShrinksAsTimePassesAndResetForgetsIt) {
 }
 
 }  // namespace
-}  // namespace engine::sdl
+}  // namespace engine
