@@ -39,29 +39,8 @@ if [ -f "$prefix/.complete" ]; then
   exit 0
 fi
 
-# apt-get source needs a deb-src entry; Debian 12 images often ship with only binary ones.
-ensure_sources() {
-  if apt-get source --print-uris pugixml >/dev/null 2>&1; then return; fi
-  local list=/etc/apt/sources.list.d/quillmoor-deb-src.sources
-  echo "web-deps: adding Debian 12 source entries ($list)" >&2
-  local sudo=()
-  [ "$(id -u)" -eq 0 ] || sudo=(sudo)
-  "${sudo[@]}" tee "$list" >/dev/null <<'EOF'
-Types: deb-src
-URIs: http://deb.debian.org/debian
-Suites: bookworm bookworm-updates
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-
-Types: deb-src
-URIs: http://deb.debian.org/debian-security
-Suites: bookworm-security
-Components: main
-Signed-By: /usr/share/keyrings/debian-archive-keyring.gpg
-EOF
-  "${sudo[@]}" apt-get update -q >&2
-}
-ensure_sources
+# apt-get source needs a deb-src entry (scripts/debian_sources.sh adds Debian 12's when missing).
+"$here/debian_sources.sh" pugixml
 
 work="$cache/work-$key"
 rm -rf "$work" "$prefix"
