@@ -19,7 +19,7 @@ engine::SettingsStore& saved() { return engine::Director::instance().settings();
 // What a new player cannot guess: the small fish puff up only once the finger lifts (so the
 // pile must stay well below the marks), a jar takes one pour, and a fish that falls out loses.
 constexpr const char* kCaption =
-    "Lift, and the fish puff up: pour once\nFill to the 3 top marks, spill none";
+    "Drag to pour once, lift: they puff up\nFill to the 3 top marks, spill none";
 // The hint's parts show together, half a second after the play area is built.
 constexpr float kShowDelay = 0.5f;
 // The arrow at this share of its picture, and its tip this far below the middle mark (design

@@ -51,7 +51,7 @@ TEST_F(HintTest, FirstPlayAreaSlidesTheHandUntilTheFirstTouch) {
   EXPECT_EQ(caption->getOpacity(), 255);
   // The rule the jar is judged by, in two short lines.
   EXPECT_EQ(caption->getString(),
-            "Lift, and the fish puff up: pour once\nFill to the 3 top marks, spill none");
+            "Drag to pour once, lift: they puff up\nFill to the 3 top marks, spill none");
   EXPECT_LT(caption->getBoundingBox().maxY(), hand->getBoundingBox().minY());
   EXPECT_NEAR(caption->getPositionX(), (230 + 550) / 2, 10);
   // Inside the window, whole, on its plate, and clear of the buttons.
