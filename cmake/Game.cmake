@@ -1,5 +1,5 @@
 # The game: one library per folder, each linking only what lies below it (checked by
-# cmake/Layering.cmake; the include side by tests/layering/check_includes.sh):
+# cmake/Layering.cmake; the include side by tests/layering/check_includes.py):
 #
 #   quill_shell     game/shell/           gameplay, screens   the switch, GameApp, start hook
 #   quill_gameplay  game/gameplay/        app, hints, jar table

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <cassert>
 #include <cmath>
-#include <unordered_map>
 
 #include "director_lifetime.h"
 #include "engine/action_manager.h"
@@ -11,7 +10,6 @@
 #include "engine/event_dispatcher.h"
 #include "engine/java_bridge.h"
 #include "engine/node_body.h"
-#include "engine/platform_overlay.h"
 #include "engine/recording_audio_engine.h"
 #include "engine/renderer.h"
 #include "engine/scene.h"
@@ -19,6 +17,8 @@
 #include "engine/settings_store.h"
 #include "engine/url_opener.h"
 #include "engine/view.h"
+#include "input_queue.h"
+#include "overlay_stack.h"
 
 namespace engine {
 
@@ -43,20 +43,13 @@ struct Director::Impl {
     double duration = 0;
     double elapsed = 0;
   };
-  struct Input {
-    enum class Kind { kBegan, kMoved, kEnded, kCancelled, kKey, kScroll } kind;
-    int id = 0;
-    Vec2 point;
-    KeyCode key = KeyCode::kNone;
-    bool pressed = false;
-    float notches = 0;
-  };
+  Impl(EventDispatcher& game, const View& view) : input(overlays, game, view) {}
 
   std::vector<std::unique_ptr<Scene>> stack;
   Change pending;
   std::unique_ptr<Fade> fade;
-  std::vector<Input> input;
-  std::unordered_map<int, Touch> touches;
+  OverlayStack overlays;
+  InputQueue input;
   std::vector<std::unique_ptr<Node>> graveyard;
 };
 
@@ -74,7 +67,7 @@ Director::Director()
       javaBridge_(std::make_unique<JavaBridge>()),
       urlOpener_(std::make_unique<RecordingUrlOpener>()),
       deviceFeedback_(std::make_unique<RecordingDeviceFeedback>()),
-      impl_(std::make_unique<Impl>()) {
+      impl_(std::make_unique<Impl>(*dispatcher_, *view_)) {
   g_directorAlive = true;
 }
 
@@ -93,7 +86,6 @@ void Director::reset() {
   while (!impl_->stack.empty()) impl_->stack.pop_back();
   impl_->graveyard.clear();
   impl_->input.clear();
-  impl_->touches.clear();
   scheduler_->clear();
   actionManager_->clear();
   dispatcher_->removeAll();
@@ -105,7 +97,7 @@ void Director::reset() {
   urlOpener_ = std::make_unique<RecordingUrlOpener>();
   deviceFeedback_ = std::make_unique<RecordingDeviceFeedback>();
   renderer_ = nullptr;
-  overlays_.clear();
+  impl_->overlays.clear();
   lifecycle_ = Lifecycle();
   random_.seed(kDefaultSeed);
   animationInterval_ = 1.0 / 60.0;
@@ -220,8 +212,8 @@ void Director::runFrame() {
     return;
   }
   const std::uint64_t frame = ++frameCount_;
-  updateOverlays();
-  dispatchQueuedInput(true);
+  impl_->overlays.update(kFrameSeconds);
+  impl_->input.dispatch(true);
   scheduler_->tick(kFrameSeconds, frame);
   actionManager_->update(kFrameSeconds);
   if (Scene* scene = getRunningScene()) {
@@ -243,15 +235,9 @@ void Director::runOverlayFrame() {
   // The game stands still in the background (under a full-screen video, say): what the
   // platform shows over it goes on, and the still game is drawn beneath it.
   if (!hasActiveOverlay()) return;
-  updateOverlays();
-  dispatchQueuedInput(false);
+  impl_->overlays.update(kFrameSeconds);
+  impl_->input.dispatch(false);
   drawFrame();
-}
-
-void Director::updateOverlays() {
-  // A copy: an overlay's update may add or remove overlays.
-  for (PlatformOverlay* o : std::vector<PlatformOverlay*>(overlays_))
-    if (o->isActive()) o->update(kFrameSeconds);
 }
 
 void Director::drawFrame() {
@@ -277,8 +263,7 @@ void Director::drawFrame() {
     }
   }
   if (black > 0.0f) drawBlack(black);
-  for (PlatformOverlay* o : overlays_)
-    if (o->isActive()) o->draw(*renderer_, win);
+  impl_->overlays.draw(*renderer_, win);
   renderer_->endFrame();
 }
 
@@ -295,32 +280,11 @@ void Director::drawBlack(float amount) {
   renderer_->drawTriangles(nullptr, quad);
 }
 
-void Director::addOverlay(PlatformOverlay* overlay) {
-  if (overlay && std::find(overlays_.begin(), overlays_.end(), overlay) == overlays_.end())
-    overlays_.push_back(overlay);
-}
+void Director::addOverlay(PlatformOverlay* overlay) { impl_->overlays.add(overlay); }
 
-void Director::removeOverlay(PlatformOverlay* overlay) {
-  overlays_.erase(std::remove(overlays_.begin(), overlays_.end(), overlay), overlays_.end());
-}
+void Director::removeOverlay(PlatformOverlay* overlay) { impl_->overlays.remove(overlay); }
 
-bool Director::hasActiveOverlay() const {
-  return std::any_of(overlays_.begin(), overlays_.end(),
-                     [](const PlatformOverlay* o) { return o->isActive(); });
-}
-
-bool Director::overlayTakesKey(KeyCode key, bool pressed) {
-  // Top-most first.
-  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-    if ((*it)->isActive() && (*it)->handleKey(key, pressed)) return true;
-  return false;
-}
-
-bool Director::overlayTakesTouch(TouchPhase phase, Vec2 world) {
-  for (auto it = overlays_.rbegin(); it != overlays_.rend(); ++it)
-    if ((*it)->isActive() && (*it)->handleTouch(phase, world)) return true;
-  return false;
-}
+bool Director::hasActiveOverlay() const { return impl_->overlays.hasActive(); }
 
 void Director::destroyAtFrameEnd(std::unique_ptr<Node> node) {
   if (node) impl_->graveyard.push_back(std::move(node));
@@ -338,98 +302,19 @@ void Director::destroyGraveyard() {
 // ---- input -------------------------------------------------------------------------------
 
 void Director::queueTouchBegan(int id, Vec2 p) {
-  impl_->input.push_back({Impl::Input::Kind::kBegan, id, p});
+  impl_->input.queueTouch(TouchPhase::kBegan, id, p);
 }
 void Director::queueTouchMoved(int id, Vec2 p) {
-  impl_->input.push_back({Impl::Input::Kind::kMoved, id, p});
+  impl_->input.queueTouch(TouchPhase::kMoved, id, p);
 }
 void Director::queueTouchEnded(int id, Vec2 p) {
-  impl_->input.push_back({Impl::Input::Kind::kEnded, id, p});
+  impl_->input.queueTouch(TouchPhase::kEnded, id, p);
 }
 void Director::queueTouchCancelled(int id, Vec2 p) {
-  impl_->input.push_back({Impl::Input::Kind::kCancelled, id, p});
+  impl_->input.queueTouch(TouchPhase::kCancelled, id, p);
 }
-void Director::queueKey(KeyCode code, bool pressed) {
-  impl_->input.push_back({Impl::Input::Kind::kKey, 0, {}, code, pressed});
-}
-void Director::queueScroll(Vec2 p, float notches) {
-  impl_->input.push_back({Impl::Input::Kind::kScroll, 0, p, KeyCode::kNone, false, notches});
-}
-
-void Director::dispatchQueuedInput(bool gameRuns) {
-  std::vector<Impl::Input> events = std::move(impl_->input);
-  impl_->input.clear();
-  std::vector<Impl::Input> forTheGame;  // left for the game's next frame while it stands still
-  for (const Impl::Input& in : events) {
-    using K = Impl::Input::Kind;
-    if (in.kind == K::kKey) {
-      if (overlayTakesKey(in.key, in.pressed)) continue;
-      if (gameRuns) {
-        dispatcher_->dispatchKey(in.key, in.pressed);
-      } else {
-        forTheGame.push_back(in);
-      }
-      continue;
-    }
-    const Vec2 world = view_->viewToWorld(in.point);
-    if (in.kind == K::kScroll) {
-      // A wheel turned over a platform screen, or over a game that stands still, is nobody's.
-      if (gameRuns && !hasActiveOverlay()) dispatcher_->dispatchScroll(world, in.notches);
-      continue;
-    }
-    const TouchPhase phase = in.kind == K::kBegan   ? TouchPhase::kBegan
-                             : in.kind == K::kMoved ? TouchPhase::kMoved
-                             : in.kind == K::kEnded ? TouchPhase::kEnded
-                                                    : TouchPhase::kCancelled;
-    if (overlayTakesTouch(phase, world)) {
-      // The game never hears this touch; a touch it had begun is cancelled (when it next runs).
-      if (phase != TouchPhase::kBegan) {
-        auto open = impl_->touches.find(in.id);
-        if (open != impl_->touches.end() && !gameRuns) {
-          forTheGame.push_back({K::kCancelled, in.id, open->second.viewLocation});
-        } else if (open != impl_->touches.end()) {
-          Touch cancelled = open->second;
-          impl_->touches.erase(open);
-          dispatcher_->dispatchTouchCancelled(cancelled);
-        }
-      }
-      continue;
-    }
-    if (!gameRuns) {
-      forTheGame.push_back(in);
-      continue;
-    }
-    if (in.kind == K::kBegan) {
-      Touch t;
-      t.id = in.id;
-      t.location = t.previousLocation = t.startLocation = world;
-      t.viewLocation = in.point;
-      impl_->touches[in.id] = t;
-      dispatcher_->dispatchTouchBegan(impl_->touches[in.id]);
-      continue;
-    }
-    auto it = impl_->touches.find(in.id);
-    if (it == impl_->touches.end()) continue;  // a move or end without a start
-    Touch& t = it->second;
-    t.previousLocation = t.location;
-    t.location = world;
-    t.viewLocation = in.point;
-    if (in.kind == K::kMoved) {
-      dispatcher_->dispatchTouchMoved(t);
-    } else {
-      Touch ended = t;
-      impl_->touches.erase(it);
-      if (in.kind == K::kEnded)
-        dispatcher_->dispatchTouchEnded(ended);
-      else
-        dispatcher_->dispatchTouchCancelled(ended);
-    }
-  }
-  if (!forTheGame.empty()) {
-    forTheGame.insert(forTheGame.end(), impl_->input.begin(), impl_->input.end());
-    impl_->input = std::move(forTheGame);
-  }
-}
+void Director::queueKey(KeyCode code, bool pressed) { impl_->input.queueKey(code, pressed); }
+void Director::queueScroll(Vec2 p, float notches) { impl_->input.queueScroll(p, notches); }
 
 // ---- services ----------------------------------------------------------------------------
 

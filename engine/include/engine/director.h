@@ -14,7 +14,6 @@
 #include <memory>
 #include <random>
 #include <string>
-#include <vector>
 
 #include "engine/geometry.h"
 #include "engine/key_code.h"
@@ -29,7 +28,6 @@ class EventDispatcher;
 class JavaBridge;
 class Node;
 class PlatformOverlay;
-enum class TouchPhase;
 class Renderer;
 class Scene;
 class Scheduler;
@@ -167,15 +165,8 @@ class Director {
   struct Impl;
   void applyPendingSceneChange();
   void runOverlayFrame();
-  /// Steps the active platform overlays by one frame.
-  void updateOverlays();
-  /// Overlays see queued input first; what they leave goes to the game, or, while it stands
-  /// still (`gameRuns` false), stays queued for its next frame.
-  void dispatchQueuedInput(bool gameRuns);
   void destroyGraveyard();
   void drawBlack(float amount);
-  bool overlayTakesKey(KeyCode key, bool pressed);
-  bool overlayTakesTouch(TouchPhase phase, Vec2 world);
 
   std::unique_ptr<View> view_;
   std::unique_ptr<EventDispatcher> dispatcher_;
@@ -188,7 +179,6 @@ class Director {
   std::unique_ptr<DeviceFeedback> deviceFeedback_;
   std::unique_ptr<Impl> impl_;
   Renderer* renderer_ = nullptr;
-  std::vector<PlatformOverlay*> overlays_;
   Lifecycle lifecycle_;
   std::mt19937 random_{kDefaultSeed};
   std::filesystem::path assetFolder_{"resources"};
