@@ -1,12 +1,10 @@
 #include <cmath>
 #include <cstdio>
 
-#include "engine/backends/sdl_audio_engine.h"
 #include "engine/backends/sdl_platform.h"
 #include "engine/backends/sdl_url_opener.h"
 #include "engine/director.h"
 #include "engine/host.h"
-#include "engine/recording_audio_engine.h"
 #include "engine/standins/pause_notice.h"
 #include "play.h"
 #include "stop_signals.h"
@@ -33,11 +31,10 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
   }
   const std::unique_ptr<engine::sdl::SdlPlatform> platform = std::move(*opened);
   Director& director = Director::instance();
-  director.setAudioEngine(std::make_unique<engine::sdl::SdlAudioEngine>());
   director.setUrlOpener(std::make_unique<engine::sdl::SdlUrlOpener>());
+  engine::Host host(*platform);  // the window's sound plays from here until the run ends
 
   auto app = start();
-  engine::Host host(*platform);
   if (!host.launch(*app)) {
     std::fprintf(stderr, "quillmoor: the game refused to launch\n");
     return 1;
@@ -54,8 +51,6 @@ int playInWindow(const CommandLine& options, const StartHook& start) {
               static_cast<unsigned long long>(director.getFrameCount()), director.getGameTime());
   if (shots > 0) std::printf(", %zu screenshot%s", shots, shots == 1 ? "" : "s");
   std::printf("\n");
-  // The sound device closes here, while SDL is still up, not at static destruction.
-  director.setAudioEngine(std::make_unique<engine::RecordingAudioEngine>());
   // A shot asked for on the command line that could not be saved fails the run, as headless.
   return host.lostShots() == 0 ? 0 : 1;
 }

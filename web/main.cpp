@@ -7,7 +7,6 @@
 #include <string>
 
 #include "app/GameGlobals.h"
-#include "engine/backends/sdl_audio_engine.h"
 #include "engine/backends/web_assets.h"
 #include "engine/backends/web_page.h"
 #include "engine/backends/web_platform.h"
@@ -47,10 +46,6 @@ int main() {
     return 1;
   }
   const std::unique_ptr<web::WebPlatform> platform = std::move(*opened);
-  auto audio = std::make_unique<engine::sdl::SdlAudioEngine>();
-  // The music streams in after the first frame and starts when it is there.
-  platform->setBeforeFrame([music = audio.get()] { music->playAwaitedMusic(); });
-  director.setAudioEngine(std::move(audio));
   director.setUrlOpener(std::make_unique<web::WebUrlOpener>());
   director.setDeviceFeedback(std::make_unique<web::WebDeviceFeedback>());
 

@@ -8,6 +8,7 @@
 
 #include "engine/backends/debug_overlay.h"
 #include "engine/backends/screenshot.h"
+#include "engine/backends/sdl_audio_engine.h"
 #include "engine/debug_log.h"
 #include "engine/director.h"
 #include "engine/host.h"
@@ -323,6 +324,8 @@ Result<std::unique_ptr<SdlPlatform>> SdlPlatform::open(const WindowOptions& opti
 }
 
 Renderer* SdlPlatform::renderer() { return impl_->overlay.get(); }
+
+std::unique_ptr<AudioEngine> SdlPlatform::openAudio() { return std::make_unique<SdlAudioEngine>(); }
 
 void SdlPlatform::launched() { impl_->syncTitle(); }
 

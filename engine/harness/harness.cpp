@@ -45,10 +45,16 @@ int framesOf(double seconds) {
 }  // namespace
 
 // The harness's platform shows nothing and has no events: a test draws with the renderer it
-// sets, saves frames with saveFrame() and gives its input through the harness.
+// sets, saves frames with saveFrame() and gives its input through the harness. Its sound is
+// recorded, each call stamped with the frame it came in.
 class Harness::Platform final : public engine::Platform {
  public:
   Renderer* renderer() override { return nullptr; }
+  std::unique_ptr<AudioEngine> openAudio() override {
+    auto audio = std::make_unique<RecordingAudioEngine>();
+    audio->setClock([] { return Director::instance().getFrameCount(); });
+    return audio;
+  }
   bool handleEvents(Host&) override { return true; }
   Result<std::filesystem::path> saveShot(std::uint64_t) override {
     return fail("the harness saves frames through saveFrame()");
@@ -57,8 +63,7 @@ class Harness::Platform final : public engine::Platform {
 
 std::filesystem::path defaultAssetFolder() { return QUILL_DEFAULT_ASSET_DIR; }
 
-Harness::Harness(const HarnessOptions& options)
-    : platform_(std::make_unique<Platform>()), host_(std::make_unique<Host>(*platform_)) {
+Harness::Harness(const HarnessOptions& options) : platform_(std::make_unique<Platform>()) {
   Director& d = Director::instance();
   d.reset();
   if (options.quiet) quietLog();
@@ -81,9 +86,8 @@ Harness::Harness(const HarnessOptions& options)
     std::exit(2);
   }
   d.setSettingsStore(std::move(store));
-  auto audio = std::make_unique<RecordingAudioEngine>();
-  audio->setClock([] { return Director::instance().getFrameCount(); });
-  d.setAudioEngine(std::move(audio));
+  // Made once the director is reset: the host gives it the platform's sound.
+  host_ = std::make_unique<Host>(*platform_);
 }
 
 Harness::~Harness() {
@@ -195,7 +199,7 @@ Node* Harness::findByTag(int tag) const {
 SettingsStore& Harness::settings() { return Director::instance().settings(); }
 
 RecordingAudioEngine& Harness::audio() {
-  // The harness installs a recording engine; a test that swapped it for another asks wrongly.
+  // The harness's platform records the sound; a test that swapped it for another asks wrongly.
   auto* recording = dynamic_cast<RecordingAudioEngine*>(&Director::instance().audio());
   if (!recording) throw std::logic_error("Harness::audio: the audio engine is not a recording one");
   return *recording;

@@ -5,6 +5,7 @@
 
 #include "engine/application.h"
 #include "engine/director.h"
+#include "engine/recording_audio_engine.h"
 #include "engine/settings_store.h"
 
 namespace engine {
@@ -14,9 +15,15 @@ namespace {
 constexpr double kIdleWaitSeconds = 0.1;
 }  // namespace
 
-Host::Host(Platform& platform) : platform_(platform) {}
+Host::Host(Platform& platform) : platform_(platform) {
+  if (std::unique_ptr<AudioEngine> audio = platform_.openAudio()) {
+    audio_ = audio.get();
+    Director::instance().setAudioEngine(std::move(audio));
+  }
+}
 
 Host::~Host() {
+  closeAudio();
   Director& director = Director::instance();
   if (app_ != nullptr && director.lifecycle().application() == app_)
     director.lifecycle().attach(nullptr);
@@ -152,6 +159,18 @@ void Host::setHidden(bool hidden) {
   lifecycle.setHidden(HiddenBy::kWindow, hidden);
 }
 
-void Host::finish() { Director::instance().settings().flush(); }
+void Host::closeAudio() {
+  if (audio_ == nullptr) return;
+  Director& director = Director::instance();
+  // Closed here, while the platform (SDL) is still up, not at the director's static end.
+  if (&director.audio() == audio_)
+    director.setAudioEngine(std::make_unique<RecordingAudioEngine>());
+  audio_ = nullptr;
+}
+
+void Host::finish() {
+  Director::instance().settings().flush();
+  closeAudio();
+}
 
 }  // namespace engine

@@ -1,9 +1,11 @@
 // The host every platform runs the game on: the launch in the order an application expects,
-// scheduled shots taken once after their frame, and every way a run ends saving the progress.
+// the platform's sound heard from the launch until the run ends, scheduled shots taken once
+// after their frame, and every way a run ends saving the progress.
 
 #include "engine/host.h"
 
 #include <functional>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -11,6 +13,7 @@
 
 #include "engine/application.h"
 #include "engine/director.h"
+#include "engine/recording_audio_engine.h"
 #include "engine/renderer.h"
 #include "engine/settings_store.h"
 #include "engine/testing/harness.h"
@@ -77,6 +80,58 @@ TEST(Host, LaunchesInTheOrderAnApplicationExpects) {
     // The host leaves nothing of the platform behind it.
     EXPECT_EQ(Director::instance().lifecycle().application(), nullptr);
     EXPECT_EQ(Director::instance().getRenderer(), nullptr);
+  }
+}
+
+// A platform with a sound device of its own; `alive` expires when the device is closed.
+class SoundPlatform final : public Platform {
+ public:
+  Renderer* renderer() override { return nullptr; }
+  bool handleEvents(Host&) override { return true; }
+  Result<std::filesystem::path> saveShot(std::uint64_t) override { return fail("no shots"); }
+  std::unique_ptr<AudioEngine> openAudio() override {
+    auto audio = std::make_unique<RecordingAudioEngine>();
+    device = audio.get();
+    auto token = std::make_shared<int>(0);
+    alive = token;
+    audio->setClock([token] { return static_cast<std::uint64_t>(*token); });
+    return audio;
+  }
+
+  RecordingAudioEngine* device = nullptr;
+  std::weak_ptr<int> alive;
+};
+
+// The menu starts its music as it launches.
+class MusicApp final : public Application {
+ public:
+  bool finishLaunching() override {
+    Director::instance().audio().playBackgroundMusic("menu.mp3", true);
+    return true;
+  }
+  void enterBackground() override {}
+  void enterForeground() override {}
+};
+
+TEST(Host, ThePlatformsSoundIsHeardFromTheLaunchUntilTheRunEnds) {
+  for (const bool runEnds : {false, true}) {
+    testing::Harness h;
+    SoundPlatform platform;
+    MusicApp app;
+    {
+      Host host(platform);
+      ASSERT_TRUE(host.launch(app));
+      EXPECT_EQ(&Director::instance().audio(), platform.device);
+      ASSERT_FALSE(platform.alive.expired());
+      EXPECT_TRUE(platform.device->isBackgroundMusicPlaying()) << "the launch's music is heard";
+      if (runEnds) {
+        host.runFrames({2, {}});
+        EXPECT_TRUE(platform.alive.expired()) << "nothing plays on after the run";
+      }
+    }
+    // Closed with the host at the latest, while the platform is still there.
+    EXPECT_TRUE(platform.alive.expired()) << (runEnds ? "run ended" : "host gone");
+    EXPECT_FALSE(Director::instance().audio().isBackgroundMusicPlaying());
   }
 }
 

@@ -7,6 +7,7 @@
 #include <SDL.h>
 
 #include "backing_scale.h"
+#include "engine/backends/sdl_audio_engine.h"
 #include "engine/backends/sdl_platform.h"
 #include "engine/backends/web_page.h"
 #include "engine/debug_log.h"
@@ -114,7 +115,10 @@ void WebPlatform::tick(void* self) {
   const double now = emscripten_get_now();
   const double elapsed = platform.lastTickMs_ > 0 ? (now - platform.lastTickMs_) / 1000.0 : 0.0;
   platform.lastTickMs_ = now;
-  if (platform.beforeFrame_) platform.beforeFrame_();
+  // The page's loader brings the music in after the first frame: it starts once it is there.
+  // Asked of the director, since the host puts a silent engine in its place when the run ends.
+  if (auto* sound = dynamic_cast<sdl::SdlAudioEngine*>(&Director::instance().audio()))
+    sound->playAwaitedMusic();
   platform.keepBackingScale(elapsed);
   if (platform.host_->advance(elapsed)) return;
   emscripten_cancel_main_loop();

@@ -1,8 +1,9 @@
 #pragma once
 // The host runs the game on a platform (engine/platform.h), the same way on every one: it
 // launches the application, runs the fixed 1/60 s frames, saves the shots asked for at given
-// frames, and saves the player's progress when the run ends. The desktop window, the web page,
-// the headless player and the test harness all run on it.
+// frames, and saves the player's progress when the run ends. The game hears the platform's sound
+// from the host's making until the run ends. The desktop window, the web page, the headless
+// player and the test harness all run on it.
 
 #include <cstdint>
 #include <filesystem>
@@ -28,9 +29,12 @@ struct RunLimits {
 
 class Host {
  public:
-  /// A host on `platform` (not owned, outliving the host).
+  /// A host on `platform` (not owned, outliving the host). The platform's sound, when it has
+  /// one, is what the game plays through from now on: the application hears it from its
+  /// launch, and scenes run without one (the harness) hear it too.
   explicit Host(Platform& platform);
-  /// Detaches the application from the lifecycle and the platform's renderer from the director.
+  /// Detaches the application from the lifecycle and the platform's renderer from the director,
+  /// and closes the platform's sound (finish()).
   ~Host();
   Host(const Host&) = delete;
   Host& operator=(const Host&) = delete;
@@ -75,7 +79,8 @@ class Host {
   /// was away.
   void setHidden(bool hidden);
 
-  /// The end of every run: the player's progress is saved.
+  /// The end of every run: the player's progress is saved and the platform's sound closes (the
+  /// director gets a silent recording engine), so that nothing plays on once the game is over.
   void finish();
 
  private:
@@ -88,9 +93,13 @@ class Host {
   void timedFrame();
   // The platform's events; false once the player or the game ended the run.
   bool handleEvents();
+  // Gives the director a silent recording engine in place of the platform's sound, if that is
+  // still the one it plays through.
+  void closeAudio();
 
   Platform& platform_;
   Application* app_ = nullptr;
+  AudioEngine* audio_ = nullptr;  // the platform's sound, owned by the director while it plays
   std::vector<std::uint64_t> shotFrames_;
   std::size_t nextShot_ = 0;
   std::vector<std::filesystem::path> saved_;

@@ -2,8 +2,9 @@
 // What a platform gives the host (engine/host.h) that runs the game on it. The host does
 // everything that is the same everywhere: the launch, the fixed frames and their pacing, the
 // scheduled shots, the window's part in the foreground and background, the end-of-run save. A
-// platform does only what differs: it has a drawing surface or none, turns its events into the
-// director's queued input, shows the frames it draws, saves a shot, and tells the time.
+// platform does only what differs: it has a drawing surface or none, a sound device or none,
+// turns its events into the director's queued input, shows the frames it draws, saves a shot,
+// and tells the time.
 //
 // A new platform, in the order the host calls it:
 //
@@ -11,6 +12,7 @@
 //    public:
 //     static Result<std::unique_ptr<PhonePlatform>> open();   // the surface, or why there is none
 //     Renderer* renderer() override;                           // draws and shows each frame
+//     std::unique_ptr<AudioEngine> openAudio() override;       // the sound the game plays
 //     void launched() override;                                // the game has launched
 //     bool handleEvents(Host& host) override;                  // touches, back key, host.setHidden
 //     Result<std::filesystem::path> saveShot(std::uint64_t frame) override;
@@ -24,11 +26,14 @@
 //   host.play();                                // or host.advance() from the system's own loop
 //
 // What a platform lacks has a safe answer: no surface (renderer() nullptr, the game runs
-// undrawn), no events (handleEvents() true), no clock (the host is driven by runFrames()).
+// undrawn), no sound (openAudio() nullptr, the director's silent recording engine stays), no
+// events (handleEvents() true), no clock (the host is driven by runFrames()).
 
 #include <cstdint>
 #include <filesystem>
+#include <memory>
 
+#include "engine/audio_engine.h"
 #include "engine/result.h"
 
 namespace engine {
@@ -43,6 +48,10 @@ class Platform {
   /// What the game is drawn with while it plays, presenting each frame it ends (not owned);
   /// nullptr when nothing is shown (headless: only shots are drawn).
   virtual Renderer* renderer() = 0;
+  /// The sound the game plays through, asked for once when the host is made; the host closes it
+  /// when the run ends or the host goes, while the platform is still up. nullptr: no sound
+  /// device (the director keeps its silent recording engine).
+  virtual std::unique_ptr<AudioEngine> openAudio() { return nullptr; }
   /// Called once the application has finished launching (the window takes the view's name).
   virtual void launched() {}
   /// Handles every pending event: touches and keys go into the director's queue, a window

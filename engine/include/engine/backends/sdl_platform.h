@@ -57,6 +57,8 @@ class SdlPlatform final : public Platform {
 
   /// The window's renderer under the frame-time overlay (F3): what the game is drawn with.
   Renderer* renderer() override;
+  /// SDL_mixer on the default sound device (SdlAudioEngine), silent when there is none.
+  std::unique_ptr<AudioEngine> openAudio() override;
   /// The window takes the view's name as its title.
   void launched() override;
   /// Handles every pending SDL event; false once the window was closed.

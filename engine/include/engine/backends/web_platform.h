@@ -3,10 +3,11 @@
 // animation frames. The page keeps the canvas in the game's window shape (letterboxed and
 // centred by its style sheet); the host runs the same fixed 1/60 s game frames as on the desktop,
 // paced to the wall clock. The canvas is drawn at the device's pixel scale while the browser
-// keeps up, coarser when it does not (BackingScale). When the game ends (the exit prompt's Quit)
-// the page says thanks, since a page cannot close itself.
+// keeps up, coarser when it does not (BackingScale). The sound is the window's (SDL_mixer on Web
+// Audio); music whose file streams in after the first frame starts when it is there. When the
+// game ends (the exit prompt's Quit) the sound stops and the page says thanks, since a page
+// cannot close itself.
 
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -42,9 +43,6 @@ class WebPlatform {
   /// alive while the page lives.
   [[noreturn]] void run();
 
-  /// Runs `step` at the start of every animation frame (before the game's frames).
-  void setBeforeFrame(std::function<void()> step) { beforeFrame_ = std::move(step); }
-
   sdl::SdlPlatform& sdl() { return *sdl_; }
 
  private:
@@ -56,7 +54,6 @@ class WebPlatform {
   std::unique_ptr<sdl::SdlPlatform> sdl_;
   std::unique_ptr<Host> host_;  // runs the game on sdl_
   std::unique_ptr<sdl::BackingScale> backing_;
-  std::function<void()> beforeFrame_;
   double lastTickMs_ = 0;
 };
 
