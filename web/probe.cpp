@@ -1,5 +1,6 @@
-// The browser test's window into the running game: which screen runs, where to touch, and
-// what the player's progress is. Read from the page as JSON; it changes nothing.
+// The browser test's window into the running game: which screen runs, where to touch, whether
+// the music plays, and what the player's progress is. Read from the page as JSON; it changes
+// nothing.
 
 #include <cstdio>
 #include <cstdlib>
@@ -9,6 +10,7 @@
 #include <typeinfo>
 
 #include "app/GameGlobals.h"
+#include "engine/audio_engine.h"
 #include "engine/director.h"
 #include "engine/event_dispatcher.h"
 #include "engine/scene.h"
@@ -53,6 +55,8 @@ extern "C" EMSCRIPTEN_KEEPALIVE const char* quillmoor_probe() {
   const engine::SettingsStore& saved = director.settings();
   json = "{\"frame\":" + std::to_string(director.getFrameCount());
   json += ",\"input\":" + std::string(director.dispatcher().isEnabled() ? "true" : "false");
+  json +=
+      ",\"music\":" + std::string(director.audio().isBackgroundMusicPlaying() ? "true" : "false");
   json += ",\"WhichJarCome\":" + std::to_string(saved.getInt(SavedKey::kWhichJarCome));
   json += ",\"BestScore\":" + std::to_string(saved.getInt(SavedKey::kBestScore));
   json += ",\"FirstIndication\":" +

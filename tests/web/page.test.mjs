@@ -8,7 +8,7 @@ import { join } from 'node:path';
 import { after, before, test } from 'node:test';
 
 import {
-  browserName, menuAtRest, openBrowser, openLevels, pour, startServer, waitFor,
+  browserName, menuAtRest, openBrowser, openLevels, pour, probe, startServer, waitFor,
 } from './game_page.mjs';
 import { onlyInChromium, pageState, quit, startPortal } from './page_steps.mjs';
 
@@ -77,10 +77,14 @@ test('quitting shows a clean thanks screen with a way back in, and back leaves t
     const before = site.url + 'icons/icon-192.png';  // a page of the site before the game's
     await page.goto(before);
     await page.goto(site.url);
-    await quit(page, await menuAtRest(page));
+    const menu = await menuAtRest(page);
+    // Firefox here has no sound device: its game runs silent, music or not.
+    if (browserName === 'chromium') await waitFor(page, 'the music', (s) => s.music);
+    await quit(page, menu);
     await page.waitForFunction(() => /saved in this browser/.test(
       document.getElementById('thanks-saved').textContent));
     assert.ok(await page.isVisible('text=Thanks for playing!'));
+    assert.equal((await probe(page)).music, false, 'no music plays on under the thanks');
     assert.equal(await page.isVisible('#loading'), false, 'no loading panel under the thanks');
     assert.equal(await page.isVisible('#canvas'), false);
     await shoot(page, 'phone-thanks.png');

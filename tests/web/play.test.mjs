@@ -75,6 +75,7 @@ test('a laptop page: the menu, a won level, progress kept over reloads, a damage
     // not (nor with autoplay allowed), so only Chromium can show the touch starting it.
     if (browserName === 'chromium') {
       assert.equal(await sound(), 'running', 'sound runs once the player has touched the page');
+      await waitFor(page, 'the music, once its file has streamed in', (s) => s.music);
     }
 
     // A short pour fails the next level; the game-over screen saves the best score.
